@@ -1,0 +1,13 @@
+#include "app/Unit1.h"
+#include "platform/application.h"
+#include "platform/style.h"
+
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    platform::trySetStyle(QStringLiteral("Metropolis UI Blue"));
+    // Built hidden; its creation event loads the settings, so it first shows where it was.
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,180 @@
+#include "platform/atomic_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr mode_t anyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t anyReadBit = S_IRUSR | S_IRGRP | S_IROTH;
+
+// access() alone would let root write anything; the mode bits say what the user meant.
+int permissionError(const QByteArray &path, int accessMode, mode_t anyBit)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno;
+    if (::access(path.constData(), accessMode) != 0)
+        return errno;
+    return (st.st_mode & anyBit) ? 0 : EACCES;
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+int writeAll(int fd, const QByteArray &contents)
+{
+    const char *data = contents.constData();
+    qsizetype left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// The file that a write to path really changes: a symbolic link's final target.
+QByteArray resolvedTarget(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    char resolved[PATH_MAX];
+    struct stat st;
+    if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode)
+        && ::realpath(encoded.constData(), resolved))
+        return QByteArray(resolved);
+    return encoded;
+}
+
+QByteArray folderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return file.left(slash);
+}
+
+} // namespace
+
+int readWholeFile(const QString &path, QByteArray &contents)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty())
+        return ENOENT;
+    FileDescriptor fd(::open(encoded.constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return errno;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!(st.st_mode & anyReadBit))
+        return EACCES;
+    if (st.st_size > qsizetype(INT_MAX) - 1)
+        return EFBIG;
+    QByteArray data;
+    data.reserve(qsizetype(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            break;
+        if (data.size() + got > qsizetype(INT_MAX) - 1)
+            return EFBIG;
+        data.append(buffer, got);
+    }
+    contents = std::move(data);
+    return 0;
+}
+
+int replaceFileContents(const QString &path, const QByteArray &contents)
+{
+    if (path.isEmpty())
+        return ENOENT;
+    const QByteArray target = resolvedTarget(path);
+    const QByteArray folder = folderOf(target);
+
+    struct stat old;
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            return EISDIR;
+        if (const int error = permissionError(target, W_OK, anyWriteBit))
+            return error;
+    } else if (errno != ENOENT) {
+        return errno;
+    }
+    if (const int error = permissionError(folder, W_OK | X_OK, anyWriteBit))
+        return error;
+
+    QByteArray temporary = folder + "/." + target.mid(target.lastIndexOf('/') + 1) + ".XXXXXX";
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0)
+        return errno;
+
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+        // Best effort: a file keeps its owner when root saves it.
+        [[maybe_unused]] const int ownerKept = ::fchown(fd.get(), old.st_uid, old.st_gid);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    int error = ::fchmod(fd.get(), mode) == 0 ? 0 : errno;
+    if (!error)
+        error = writeAll(fd.get(), contents);
+    if (!error && ::fsync(fd.get()) != 0)
+        error = errno;
+    if (const int closeError = fd.release(); !error)
+        error = closeError;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+} // namespace platform

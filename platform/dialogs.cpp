@@ -1,0 +1,108 @@
+#include "platform/dialogs.h"
+
+#include "platform/program_path.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+DialogAnswerer *answerer = nullptr;
+
+QMessageBox::Icon messageBoxIcon(DialogIcon icon)
+{
+    switch (icon) {
+    case DialogIcon::Warning:
+        return QMessageBox::Warning;
+    case DialogIcon::Error:
+        return QMessageBox::Critical;
+    case DialogIcon::Information:
+        return QMessageBox::Information;
+    case DialogIcon::Question:
+        return QMessageBox::Question;
+    case DialogIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void setDialogAnswerer(DialogAnswerer *newAnswerer)
+{
+    answerer = newAnswerer;
+}
+
+bool showMessageBox(const MessageBoxRequest &request)
+{
+    return answerer ? answerer->messageBox(request) : execMessageBox(request);
+}
+
+std::optional<QString> inputQuery(const InputQueryRequest &request)
+{
+    return answerer ? answerer->inputQuery(request) : execInputQuery(request);
+}
+
+bool messageDlg(const QString &text, TMsgDlgType type, bool withCancel)
+{
+    MessageBoxRequest request{QString(), text, DialogIcon::None, withCancel};
+    switch (type) {
+    case mtWarning:
+        request.title = QStringLiteral("Avertissement");
+        request.icon = DialogIcon::Warning;
+        break;
+    case mtError:
+        request.title = QStringLiteral("Erreur");
+        request.icon = DialogIcon::Error;
+        break;
+    case mtInformation:
+        request.title = QStringLiteral("Informations");
+        request.icon = DialogIcon::Information;
+        break;
+    case mtConfirmation:
+        request.title = QStringLiteral("Confirmer");
+        request.icon = DialogIcon::Question;
+        break;
+    case mtCustom:
+        request.title = applicationTitle();
+        break;
+    }
+    return showMessageBox(request);
+}
+
+bool execMessageBox(const MessageBoxRequest &request)
+{
+    QMessageBox box(messageBoxIcon(request.icon), request.title, request.text);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *escape = ok;
+    if (request.withCancel)
+        escape = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(escape);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
+std::optional<QString> execInputQuery(const InputQueryRequest &request)
+{
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.prompt);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    // Typing stops at 255 characters; a longer value given is shown whole, never cut.
+    if (auto *edit = dialog.findChild<QLineEdit *>())
+        edit->setMaxLength(std::max<int>(255, request.value.size()));
+    dialog.setTextValue(request.value);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+} // namespace platform

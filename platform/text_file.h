@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// How a text file was read, and so how it is written back. "The system's ANSI code
+// page" is UTF-8 here; a file without a byte-order mark that is not valid UTF-8 was
+// written on Windows and is read, and written back, as Windows-1252.
+enum class TextEncoding {
+    Utf8,        // no mark: the default for a new file
+    Windows1252, // no mark
+    Utf8Bom,     // EF BB BF
+    Utf16LE,     // FF FE
+    Utf16BE,     // FE FF
+};
+
+struct DecodedText
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Bytes to text: the mark chooses the encoding (tested in the order UTF-8, UTF-16 LE,
+// UTF-16 BE) and is skipped; text after a NUL character is dropped.
+DecodedText decodeText(const QByteArray &bytes);
+
+// Text to bytes, preceded by the encoding's mark where it has one. Characters that
+// Windows-1252 cannot represent become "?".
+QByteArray encodeText(QStringView text, TextEncoding encoding);
+
+// A list's lines: split at CR LF, a lone CR and a lone LF; a break at the very end adds
+// no empty line.
+QStringList splitLines(QStringView text);
+
+// A list's text: every line followed by CR LF, the last one included; no line, no text.
+QString joinLines(const QStringList &lines);
+
+// An editor's text: every lone CR and lone LF becomes CR LF.
+QString editorText(QStringView text);
+
+// The whole file, decoded. Raises EFOpenError naming the full path.
+DecodedText readTextFile(const QString &path);
+
+// Replaces the whole file atomically. Raises EFCreateError naming the full path.
+void writeTextFile(const QString &path, QStringView text, TextEncoding encoding);
+
+// The full path that the error messages name.
+QString fullPath(const QString &path);
+
+// The lines of a list, loaded from and saved to a whole file; the encoding of the last
+// file read is remembered and used by the next save.
+class LineList
+{
+public:
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Utf8;
+
+    // On failure raises EFOpenError and keeps the lines and the encoding.
+    void loadFromFile(const QString &path);
+    // On failure raises EFCreateError; the file stays as it was.
+    void saveToFile(const QString &path) const;
+};
+
+} // namespace platform

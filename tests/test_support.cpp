@@ -1,0 +1,73 @@
+#include "test_support.h"
+
+#include "platform/program_path.h"
+
+#include <QDir>
+#include <QFile>
+
+DialogRecorder::DialogRecorder()
+{
+    platform::setDialogAnswerer(this);
+}
+
+DialogRecorder::~DialogRecorder()
+{
+    platform::setDialogAnswerer(nullptr);
+}
+
+bool DialogRecorder::messageBox(const platform::MessageBoxRequest &request)
+{
+    messages.push_back(request);
+    if (whileShown)
+        whileShown(request);
+    if (messageAnswers.empty())
+        return true;
+    const bool answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> DialogRecorder::inputQuery(const platform::InputQueryRequest &request)
+{
+    inputs.push_back(request);
+    if (inputAnswers.empty())
+        return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+QStringList DialogRecorder::messageTexts() const
+{
+    QStringList texts;
+    for (const auto &message : messages)
+        texts << message.text;
+    return texts;
+}
+
+ProgramFolder::ProgramFolder() : m_previousCurrent(QDir::currentPath())
+{
+    platform::setProgramFilePath(m_dir.filePath(QStringLiteral("quorvane")));
+    QDir::setCurrent(m_dir.path());
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    QDir::setCurrent(m_previousCurrent);
+    platform::setProgramFilePath(QString());
+}
+
+QByteArray ProgramFolder::read(const QString &name) const
+{
+    QFile file(this->file(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void ProgramFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(this->file(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}

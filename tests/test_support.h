@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Answers every modal dialog without a person, and records what each one showed.
+// Message boxes are answered "OK" and input boxes "Annuler" unless told otherwise.
+class DialogRecorder : public platform::DialogAnswerer
+{
+public:
+    DialogRecorder();
+    ~DialogRecorder() override;
+
+    bool messageBox(const platform::MessageBoxRequest &request) override;
+    std::optional<QString> inputQuery(const platform::InputQueryRequest &request) override;
+
+    std::vector<platform::MessageBoxRequest> messages;
+    std::vector<platform::InputQueryRequest> inputs;
+    std::deque<bool> messageAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    // Runs while a message box is "open", to look at the program's state at that moment.
+    std::function<void(const platform::MessageBoxRequest &)> whileShown;
+
+    QStringList messageTexts() const;
+};
+
+// A temporary folder that is also the program's folder (the program file is said to be
+// "quorvane" inside it) and the process's current directory, for the test's lifetime.
+class ProgramFolder
+{
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    QByteArray read(const QString &name) const;
+    void write(const QString &name, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousCurrent;
+};
