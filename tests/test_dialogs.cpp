@@ -1,0 +1,135 @@
+#include "platform/dialogs.h"
+#include "platform/program_path.h"
+#include "support/vx32_Dialogs.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Acts on the next modal dialog once it is open, as a person would.
+void whenDialogOpens(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+void press(Qt::Key key)
+{
+    whenDialogOpens([key](QWidget *dialog) { QTest::keyClick(dialog, key); });
+}
+
+} // namespace
+
+TEST(RealDialogs, messageAlwaysTrueHowEverClosed)
+{
+    press(Qt::Key_Return);
+    EXPECT_TRUE(DlgMessage(QStringLiteral("Extension TXT uniquement"), mtWarning));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(DlgMessage(QStringLiteral("Extension TXT uniquement"), mtWarning));
+    whenDialogOpens([](QWidget *dialog) { dialog->close(); });
+    EXPECT_TRUE(DlgMessage(QStringLiteral("Extension TXT uniquement"), mtWarning));
+}
+
+TEST(RealDialogs, confirmTrueOnlyForOk)
+{
+    press(Qt::Key_Return);
+    EXPECT_TRUE(DlgConfirm(QStringLiteral("Supprimer ?"), mtConfirmation));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(DlgConfirm(QStringLiteral("Supprimer ?"), mtConfirmation));
+    whenDialogOpens([](QWidget *dialog) { dialog->close(); });
+    EXPECT_FALSE(DlgConfirm(QStringLiteral("Supprimer ?"), mtConfirmation));
+}
+
+TEST(RealDialogs, confirmShowsTitleTextAndFrenchButtons)
+{
+    const QString text = QStringLiteral("Envoyer  \r\n\r\nRéunion");
+    QString title, shown;
+    QStringList buttons;
+    QString defaultButton;
+    whenDialogOpens([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        title = box->windowTitle();
+        shown = box->text();
+        for (auto *button : box->findChildren<QPushButton *>())
+            buttons << button->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    DlgConfirm(text, mtConfirmation);
+    EXPECT_EQ(title, QStringLiteral("Confirmer"));
+    EXPECT_EQ(shown, text);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+    EXPECT_EQ(defaultButton, QStringLiteral("OK"));
+}
+
+TEST(RealDialogs, inputQueryReturnsTypedTextUpTo255Characters)
+{
+    whenDialogOpens([](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString(300, u'x'));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const auto typed =
+        platform::inputQuery({QStringLiteral("Corriger"), QStringLiteral("EMAIL"), QStringLiteral("a")});
+    ASSERT_TRUE(typed.has_value());
+    EXPECT_EQ(*typed, QString(255, u'x'));
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(platform::inputQuery({QStringLiteral("Rechercher"), QStringLiteral("Entrez un nom"),
+                                       QString()})
+                     .has_value());
+}
+
+TEST(RealDialogs, inputQueryKeepsALongValueWhole)
+{
+    const QString longLine(400, u'a');
+    press(Qt::Key_Return);
+    EXPECT_EQ(platform::inputQuery({QStringLiteral("Corriger"), QStringLiteral("EMAIL"), longLine}),
+              longLine);
+}
+
+TEST(MessageDialogTypes, chooseTitleAndIcon)
+{
+    DialogRecorder dialogs;
+    const struct
+    {
+        TMsgDlgType type;
+        QString title;
+        platform::DialogIcon icon;
+    } cases[] = {
+        {mtWarning, QStringLiteral("Avertissement"), platform::DialogIcon::Warning},
+        {mtError, QStringLiteral("Erreur"), platform::DialogIcon::Error},
+        {mtInformation, QStringLiteral("Informations"), platform::DialogIcon::Information},
+        {mtConfirmation, QStringLiteral("Confirmer"), platform::DialogIcon::Question},
+        {mtCustom, platform::applicationTitle(), platform::DialogIcon::None},
+    };
+    for (const auto &c : cases) {
+        DlgMessage(QStringLiteral("texte"), c.type);
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages.back().title, c.title);
+        EXPECT_EQ(dialogs.messages.back().icon, c.icon);
+        EXPECT_FALSE(dialogs.messages.back().withCancel);
+    }
+    dialogs.messageAnswers = {false};
+    EXPECT_FALSE(DlgConfirm(QStringLiteral("?"), mtConfirmation));
+    EXPECT_TRUE(dialogs.messages.back().withCancel);
+}
