@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvane with its tests and runs every test.
+# Installs what is missing, builds Quorvane with its tests and runs every test: the unit
+# and window tests (offscreen) with the end-to-end road on a private X server, the
+# fuzzers for a bounded time, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+jobs=$(nproc)
+scripts/setup.sh xvfb xdotool clang libclang-rt-14-dev
+
 scripts/build.sh build
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+
+scripts/fuzz.sh "${QUORVANE_FUZZ_SECONDS:-20}"
+
+scripts/build.sh build-asan -DQUORVANE_SANITIZE=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")

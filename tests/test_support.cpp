@@ -30,9 +30,12 @@ bool DialogRecorder::messageBox(const platform::MessageBoxRequest &request)
 std::optional<QString> DialogRecorder::inputQuery(const platform::InputQueryRequest &request)
 {
     inputs.push_back(request);
-    if (inputAnswers.empty())
+    if (inputAnswers.empty() || !inputAnswers.front().has_value()) {
+        if (!inputAnswers.empty())
+            inputAnswers.pop_front();
         return std::nullopt;
-    auto answer = inputAnswers.front();
+    }
+    const QString answer = *inputAnswers.front();
     inputAnswers.pop_front();
     return answer;
 }

@@ -6,9 +6,18 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <ostream>
 #include <functional>
 #include <optional>
 #include <vector>
+
+// Failed comparisons of texts print the texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 // Answers every modal dialog without a person, and records what each one showed.
 // Message boxes are answered "OK" and input boxes "Annuler" unless told otherwise.
