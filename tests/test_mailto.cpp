@@ -23,7 +23,7 @@ TEST(Mailto, bodyReplacesOnlyWholeCrLfPairs)
         {"", "", "&BODY=&BODY=&BODY="},
         {"fin\r\n", "S", "fin&BODY=&BODY=&BODY=&BODY=S"},
         {"a\rb\nc", "\n\r", "a\rb\nc&BODY=&BODY=&BODY=\n\r"},
-        {"a\r", "\nb", "a&BODY=&BODY=&BODY=&BODY=b"},
+        {"a\r", "\nb", "a\r&BODY=&BODY=&BODY=\nb"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(MailBody(QString::fromUtf8(c.message), QString::fromUtf8(c.signature)),

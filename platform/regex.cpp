@@ -1,0 +1,106 @@
+#include "platform/regex.h"
+
+#include "platform/errors.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+namespace platform {
+namespace {
+
+PlatformError pcreError(int code)
+{
+    PCRE2_UCHAR buffer[256];
+    pcre2_get_error_message(code, buffer, sizeof buffer);
+    return PlatformError(QString::fromUtf8(reinterpret_cast<const char *>(buffer)));
+}
+
+PCRE2_SPTR units(const QByteArray &utf8)
+{
+    return reinterpret_cast<PCRE2_SPTR>(utf8.constData());
+}
+
+struct CompileContextDeleter
+{
+    void operator()(pcre2_compile_context *context) const { pcre2_compile_context_free(context); }
+};
+
+struct MatchDataDeleter
+{
+    void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
+};
+
+using MatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
+
+} // namespace
+
+struct Regex::Code
+{
+    pcre2_code *code = nullptr;
+    ~Code() { pcre2_code_free(code); }
+};
+
+Regex::Regex(const QString &pattern, Qt::CaseSensitivity cs) : m_code(std::make_unique<Code>())
+{
+    const std::unique_ptr<pcre2_compile_context, CompileContextDeleter> context(
+        pcre2_compile_context_create(nullptr));
+    if (!context)
+        throw pcreError(PCRE2_ERROR_NOMEMORY);
+    pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANY);
+
+    uint32_t options = PCRE2_UTF;
+    if (cs == Qt::CaseInsensitive)
+        options |= PCRE2_CASELESS;
+    const QByteArray utf8 = pattern.toUtf8();
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    m_code->code = pcre2_compile(units(utf8), PCRE2_SIZE(utf8.size()), options, &error,
+                                 &errorOffset, context.get());
+    if (!m_code->code)
+        throw pcreError(error);
+}
+
+Regex::~Regex() = default;
+
+// Subjects are converted with QString::toUtf8, which writes a lone surrogate as "?", so
+// PCRE2's own UTF check never fails on them; it is kept, as it costs one quick pass.
+QString Regex::firstMatch(QStringView subject) const
+{
+    const QByteArray utf8 = subject.toUtf8();
+    const MatchData data(pcre2_match_data_create_from_pattern(m_code->code, nullptr));
+    if (!data)
+        throw pcreError(PCRE2_ERROR_NOMEMORY);
+    const int result = pcre2_match(m_code->code, units(utf8), PCRE2_SIZE(utf8.size()), 0,
+                                   PCRE2_NOTEMPTY, data.get(), nullptr);
+    if (result == PCRE2_ERROR_NOMATCH)
+        return QString();
+    if (result < 0)
+        throw pcreError(result);
+    const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(data.get());
+    return QString::fromUtf8(utf8.constData() + ovector[0], qsizetype(ovector[1] - ovector[0]));
+}
+
+QString Regex::replaceAll(QStringView subject, const QString &replacement) const
+{
+    const QByteArray utf8 = subject.toUtf8();
+    const QByteArray replacementUtf8 = replacement.toUtf8();
+    QByteArray output(utf8.size() + 1, Qt::Uninitialized);
+    for (;;) {
+        // On overflow PCRE2 reports the length needed, terminating NUL included.
+        PCRE2_SIZE length = PCRE2_SIZE(output.size());
+        const int result =
+            pcre2_substitute(m_code->code, units(utf8), PCRE2_SIZE(utf8.size()), 0,
+                             PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
+                             nullptr, units(replacementUtf8), PCRE2_SIZE(replacementUtf8.size()),
+                             reinterpret_cast<PCRE2_UCHAR *>(output.data()), &length);
+        if (result == PCRE2_ERROR_NOMEMORY) {
+            output.resize(qsizetype(length));
+            continue;
+        }
+        if (result < 0)
+            throw pcreError(result);
+        return QString::fromUtf8(output.constData(), qsizetype(length));
+    }
+}
+
+} // namespace platform
