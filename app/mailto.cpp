@@ -14,14 +14,20 @@ QString MailBody(const QString &message, const QString &signature)
 
 QString MailtoLink(const QString &recipient, const QString &subject, const QString &body)
 {
-    return QStringLiteral("MAILTO:") + recipient + QStringLiteral("?SUBJECT=") + subject
-           + QStringLiteral("&BODY=") + body;
+    return QStringLiteral("MAILTO:") + recipient + QStringLiteral("?SUBJECT=") + subject +
+           QStringLiteral("&BODY=") + body;
 }
 
 QString SendConfirmationText(const QString &subject, const QString &recipient)
 {
-    const QStringList lines = {QStringLiteral("Envoyer  "), QString(), subject, QString(),
-                               QStringLiteral("à : "),  QString(), recipient, QString(),
+    const QStringList lines = {QStringLiteral("Envoyer  "),
+                               QString(),
+                               subject,
+                               QString(),
+                               QStringLiteral("à : "),
+                               QString(),
+                               recipient,
+                               QString(),
                                QString(40, u'-')};
     return lines.join(crlf);
 }

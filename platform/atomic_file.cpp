@@ -73,8 +73,8 @@ QByteArray resolvedTarget(const QString &path)
     const QByteArray encoded = QFile::encodeName(path);
     char resolved[PATH_MAX];
     struct stat st;
-    if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode)
-        && ::realpath(encoded.constData(), resolved))
+    if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
+        ::realpath(encoded.constData(), resolved))
         return QByteArray(resolved);
     return encoded;
 }

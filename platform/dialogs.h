@@ -5,11 +5,25 @@
 #include <optional>
 
 // The platform's dialog types: each chooses a message dialog's title and icon.
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType
+{
+    mtWarning,
+    mtError,
+    mtInformation,
+    mtConfirmation,
+    mtCustom
+};
 
 namespace platform {
 
-enum class DialogIcon { None, Warning, Error, Information, Question };
+enum class DialogIcon
+{
+    None,
+    Warning,
+    Error,
+    Information,
+    Question
+};
 
 // One modal message box, as the user meets it.
 struct MessageBoxRequest

@@ -12,12 +12,10 @@ QString FrenchKeyNames::translate(const char *context, const char *sourceText, c
         const char *english;
         const char *french;
     } names[] = {
-        {"Del", "Suppr"},          {"Ins", "Inser"},         {"Esc", "Échap"},
-        {"Backspace", "Retour"},   {"Return", "Entrée"},     {"Enter", "Entrée"},
-        {"Space", "Espace"},       {"Home", "Origine"},      {"End", "Fin"},
-        {"PgUp", "Pg préc"},       {"PgDown", "Pg suiv"},    {"Left", "Gauche"},
-        {"Right", "Droite"},       {"Up", "Haut"},           {"Down", "Bas"},
-        {"Shift", "Maj"},
+        {"Del", "Suppr"},     {"Ins", "Inser"},    {"Esc", "Échap"},      {"Backspace", "Retour"},
+        {"Return", "Entrée"}, {"Enter", "Entrée"}, {"Space", "Espace"},   {"Home", "Origine"},
+        {"End", "Fin"},       {"PgUp", "Pg préc"}, {"PgDown", "Pg suiv"}, {"Left", "Gauche"},
+        {"Right", "Droite"},  {"Up", "Haut"},      {"Down", "Bas"},       {"Shift", "Maj"},
     };
     for (const auto &name : names) {
         if (std::strcmp(sourceText, name.english) == 0)

@@ -88,14 +88,14 @@ TEST(RealDialogs, inputQueryReturnsTypedTextUpTo255Characters)
         QTest::keyClicks(edit, QString(300, u'x'));
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    const auto typed =
-        platform::inputQuery({QStringLiteral("Corriger"), QStringLiteral("EMAIL"), QStringLiteral("a")});
+    const auto typed = platform::inputQuery(
+        {QStringLiteral("Corriger"), QStringLiteral("EMAIL"), QStringLiteral("a")});
     ASSERT_TRUE(typed.has_value());
     EXPECT_EQ(*typed, QString(255, u'x'));
 
     press(Qt::Key_Escape);
-    EXPECT_FALSE(platform::inputQuery({QStringLiteral("Rechercher"), QStringLiteral("Entrez un nom"),
-                                       QString()})
+    EXPECT_FALSE(platform::inputQuery(
+                     {QStringLiteral("Rechercher"), QStringLiteral("Entrez un nom"), QString()})
                      .has_value());
 }
 

@@ -32,11 +32,11 @@ TEST(ErrorBoxText, appendsAPeriodOnlyAfterCharactersAbovePeriod)
 TEST(FileErrors, nameTheFileAndTheSystemReason)
 {
     EXPECT_EQ(EFOpenError(QStringLiteral("/a/b.TXT"), ENOENT).message(),
-              QStringLiteral("Impossible d'ouvrir le fichier \"/a/b.TXT\". ")
-                  + platform::systemReason(ENOENT));
+              QStringLiteral("Impossible d'ouvrir le fichier \"/a/b.TXT\". ") +
+                  platform::systemReason(ENOENT));
     EXPECT_EQ(EFCreateError(QStringLiteral("/a/%2.TXT"), EACCES).message(),
-              QStringLiteral("Impossible de créer le fichier \"/a/%2.TXT\". ")
-                  + platform::systemReason(EACCES));
+              QStringLiteral("Impossible de créer le fichier \"/a/%2.TXT\". ") +
+                  platform::systemReason(EACCES));
 }
 
 TEST(ApplicationTitle, isTheProgramNameCutAtItsFirstDotWithLaterLettersSmall)
@@ -61,7 +61,8 @@ TEST(EventDispatch, showsARaisedErrorInTheErrorBoxAndGoesOn)
 {
     DialogRecorder dialogs;
     bool after = false;
-    EXPECT_FALSE(Application::dispatch([] { throw EConvertError(QStringLiteral("''x'' n'est pas une valeur entière valide")); }));
+    EXPECT_FALSE(Application::dispatch(
+        [] { throw EConvertError(QStringLiteral("''x'' n'est pas une valeur entière valide")); }));
     EXPECT_TRUE(Application::dispatch([&] { after = true; }));
     EXPECT_TRUE(after);
     ASSERT_EQ(dialogs.messages.size(), 1u);

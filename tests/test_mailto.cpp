@@ -4,8 +4,8 @@
 
 TEST(Mailto, workedExampleGivesTheExactLink)
 {
-    const QString body = MailBody(QStringLiteral("Bonjour\r\nA bientôt"),
-                                  QStringLiteral("Cordialement"));
+    const QString body =
+        MailBody(QStringLiteral("Bonjour\r\nA bientôt"), QStringLiteral("Cordialement"));
     EXPECT_EQ(body, QStringLiteral("Bonjour&BODY=A bientôt&BODY=&BODY=&BODY=Cordialement"));
     EXPECT_EQ(MailtoLink(QStringLiteral("contact@exemple.test"), QStringLiteral("Réunion"), body),
               QStringLiteral("MAILTO:contact@exemple.test?SUBJECT=Réunion&BODY=Bonjour&BODY=A "
@@ -41,6 +41,6 @@ TEST(Mailto, nothingIsEncoded)
 TEST(Mailto, confirmationHasNineLines)
 {
     EXPECT_EQ(SendConfirmationText(QStringLiteral("Réunion"), QStringLiteral("a@b.test")),
-              QStringLiteral("Envoyer  \r\n\r\nRéunion\r\n\r\nà : \r\n\r\na@b.test\r\n\r\n")
-                  + QString(40, u'-'));
+              QStringLiteral("Envoyer  \r\n\r\nRéunion\r\n\r\nà : \r\n\r\na@b.test\r\n\r\n") +
+                  QString(40, u'-'));
 }

@@ -55,5 +55,6 @@ TEST(ShellHandOff, lowerCasesTheSchemeOnly)
         {":x", ":x"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(platform::withLowerCaseScheme(QString::fromUtf8(c.link)), QString::fromUtf8(c.handed));
+        EXPECT_EQ(platform::withLowerCaseScheme(QString::fromUtf8(c.link)),
+                  QString::fromUtf8(c.handed));
 }

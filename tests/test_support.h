@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include <deque>
-#include <ostream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 // Failed comparisons of texts print the texts.

@@ -20,7 +20,8 @@ TEST_F(LayoutTest, firstStartHasTheLayoutsSizesAndCaptions)
     EXPECT_EQ(form->btn_NEXT->width(), 48);
     EXPECT_EQ(form->btn_SEND->height(), 58);
     EXPECT_EQ(form->FileList_SIGN->width(), 132);
-    EXPECT_EQ(form->panel_emails->caption(), QStringLiteral("Déposer ici le fichier \"EMAILS.TXT\""));
+    EXPECT_EQ(form->panel_emails->caption(),
+              QStringLiteral("Déposer ici le fichier \"EMAILS.TXT\""));
 }
 
 TEST_F(LayoutTest, controlsCarryTheirCaptionsHintsAndColours)
@@ -46,7 +47,8 @@ TEST_F(LayoutTest, controlsCarryTheirCaptionsHintsAndColours)
     };
     for (const auto &h : hints)
         EXPECT_EQ(h.control->toolTip(), QString::fromUtf8(h.hint)) << h.hint;
-    EXPECT_EQ(form->panel_objet->caption(), QStringLiteral("Choisisez ou créez un Objet pour l'EMAIL"));
+    EXPECT_EQ(form->panel_objet->caption(),
+              QStringLiteral("Choisisez ou créez un Objet pour l'EMAIL"));
     EXPECT_EQ(form->panel_objet->titleColor(), QColor(0, 128, 255));
     EXPECT_EQ(form->JvCaptionPanel1->caption(), QStringLiteral("Rédigez votre message"));
     EXPECT_EQ(form->panel_msg->caption(), QStringLiteral("Messages"));
@@ -90,9 +92,11 @@ TEST_F(LayoutTest, menusShowFrenchShortcutsAndImages)
     };
     for (const auto &i : items) {
         EXPECT_EQ(i.item->text(), QString::fromUtf8(i.caption));
-        EXPECT_EQ(i.item->shortcut().toString(QKeySequence::NativeText), QString::fromUtf8(i.shortcut))
+        EXPECT_EQ(i.item->shortcut().toString(QKeySequence::NativeText),
+                  QString::fromUtf8(i.shortcut))
             << i.caption;
-        EXPECT_EQ(i.item->property("imageIndex").isValid() ? i.item->property("imageIndex").toInt() : -1,
+        EXPECT_EQ(i.item->property("imageIndex").isValid() ? i.item->property("imageIndex").toInt()
+                                                           : -1,
                   i.image)
             << i.caption;
     }
@@ -130,9 +134,14 @@ TEST_F(LayoutTest, actionsBelongToTheirCategories)
         QAction *action;
         const char *category;
     } actions[] = {
-        {form->FichierFileExit1, "Fichier"}, {form->MAILTO, "MAIL"},     {form->INI_GET, "INI"},
-        {form->INI_SAVE, "INI"},             {form->CHARGE_MAIL, "MAIL"}, {form->SIGN_SAVE, "Fichier"},
-        {form->MSG_SAVE, "Fichier"},         {form->SAUVE_MAIL, "MAIL"},
+        {form->FichierFileExit1, "Fichier"},
+        {form->MAILTO, "MAIL"},
+        {form->INI_GET, "INI"},
+        {form->INI_SAVE, "INI"},
+        {form->CHARGE_MAIL, "MAIL"},
+        {form->SIGN_SAVE, "Fichier"},
+        {form->MSG_SAVE, "Fichier"},
+        {form->SAUVE_MAIL, "MAIL"},
     };
     for (const auto &a : actions) {
         EXPECT_EQ(a.action->property("category").toString(), QString::fromUtf8(a.category));

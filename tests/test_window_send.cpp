@@ -7,7 +7,8 @@
 
 namespace {
 const QString noRecipient = QStringLiteral("Vous devez sélectionner un destinataire = liste EMAIL");
-const QString emptyMessage = QStringLiteral("Le message est vide ou n'a pas de destinaire ou d'objet");
+const QString emptyMessage =
+    QStringLiteral("Le message est vide ou n'a pas de destinaire ou d'objet");
 } // namespace
 
 class SendTest : public WindowTest
@@ -56,9 +57,10 @@ TEST_F(SendTest, confirmedSendHandsTheExactLinkAndSavesNothing)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages.front().title, QStringLiteral("Confirmer"));
     EXPECT_TRUE(dialogs.messages.front().withCancel);
-    EXPECT_EQ(dialogs.messages.front().text,
-              QStringLiteral("Envoyer  \r\n\r\nRéunion\r\n\r\nà : \r\n\r\ncontact@exemple.test\r\n\r\n")
-                  + QString(40, u'-'));
+    EXPECT_EQ(
+        dialogs.messages.front().text,
+        QStringLiteral("Envoyer  \r\n\r\nRéunion\r\n\r\nà : \r\n\r\ncontact@exemple.test\r\n\r\n") +
+            QString(40, u'-'));
     ASSERT_TRUE(xdgOpen.waitForCall());
     EXPECT_EQ(QString::fromUtf8(xdgOpen.argument()),
               QStringLiteral("mailto:contact@exemple.test?SUBJECT=Réunion&BODY=Bonjour&BODY=A "

@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString section = text(0), key = text(1), value = text(2);
     const QString otherSection = text(3), otherKey = text(4);
     const auto sameName = [](const QString &a, const QString &b) {
-        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0
-               || platform::asciiUpper(a.trimmed()) == platform::asciiUpper(b.trimmed());
+        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0 ||
+               platform::asciiUpper(a.trimmed()) == platform::asciiUpper(b.trimmed());
     };
     const bool mayBeSameEntry = sameName(section, otherSection) && sameName(key, otherKey);
     const QString missing = QStringLiteral("\x01missing");
