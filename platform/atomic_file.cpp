@@ -67,18 +67,6 @@ int writeAll(int fd, const QByteArray &contents)
     return 0;
 }
 
-// The file that a write to path really changes: a symbolic link's final target.
-QByteArray resolvedTarget(const QString &path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    char resolved[PATH_MAX];
-    struct stat st;
-    if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
-        ::realpath(encoded.constData(), resolved))
-        return QByteArray(resolved);
-    return encoded;
-}
-
 QByteArray folderOf(const QByteArray &file)
 {
     const qsizetype slash = file.lastIndexOf('/');
@@ -89,6 +77,27 @@ QByteArray folderOf(const QByteArray &file)
     return file.left(slash);
 }
 
+// The file that a write to path really changes: the end of its chain of symbolic links,
+// followed one link at a time so that a link to a file not made yet, or into a folder
+// that is missing, names that file (realpath would give up and the save would replace
+// the link itself).
+QByteArray resolvedTarget(const QString &path)
+{
+    QByteArray name = QFile::encodeName(path);
+    for (int links = 0; links < 40; ++links) {
+        struct stat st;
+        char target[PATH_MAX];
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return name;
+        const ssize_t size = ::readlink(name.constData(), target, sizeof target);
+        if (size <= 0 || size == ssize_t(sizeof target))
+            return name;
+        const QByteArray next(target, size);
+        name = next.startsWith('/') ? next : folderOf(name) + '/' + next;
+    }
+    return name;
+}
+
 } // namespace
 
 int readWholeFile(const QString &path, QByteArray &contents)
@@ -96,7 +105,8 @@ int readWholeFile(const QString &path, QByteArray &contents)
     const QByteArray encoded = QFile::encodeName(path);
     if (encoded.isEmpty())
         return ENOENT;
-    FileDescriptor fd(::open(encoded.constData(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a named pipe without a writer must not freeze the window.
+    FileDescriptor fd(::open(encoded.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         return errno;
     struct stat st;
@@ -104,6 +114,9 @@ int readWholeFile(const QString &path, QByteArray &contents)
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
+    // A pipe or a device never ends: only a regular file is a text file.
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
     if (!(st.st_mode & anyReadBit))
         return EACCES;
     if (st.st_size > qsizetype(INT_MAX) - 1)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_file.h"
+
 #include <QListView>
 
 #include <memory>
@@ -69,6 +71,18 @@ signals:
     void itemDoubleClicked();
 
 private:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+    bool isOnTickBox(const QModelIndex &index, QPoint position) const;
+
     CheckListModel *m_model;
+    platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
     int m_tag = 0;
+    // The line under the left button's press, and the line that its release clicked.
+    int m_pressedRow = -1;
+    int m_clickedRow = -1;
 };

@@ -2,22 +2,15 @@
 
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
+#include "platform/letter_case.h"
 #include "platform/int_text.h"
 #include "platform/program_path.h"
+#include "platform/window_frame.h"
 #include "platform/work_area.h"
 
 #include <QWidget>
 
 namespace {
-
-QString asciiUpper(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    }
-    return text;
-}
 
 platform::IniFile settingsFile(const QString &iniFile)
 {
@@ -46,8 +39,7 @@ int height(const QWidget *form)
     return form->frameGeometry().height();
 }
 
-// move() places a window by its frame; resize() sizes its inside, so the frame's share
-// is taken off.
+// move() places a window by its frame; its outer size is kept once its frame is known.
 void setLeft(QWidget *form, int value)
 {
     form->move(value, top(form));
@@ -60,12 +52,12 @@ void setTop(QWidget *form, int value)
 
 void setWidth(QWidget *form, int value)
 {
-    form->resize(value - (width(form) - form->width()), form->height());
+    platform::setOuterSize(form, QSize(value, height(form)));
 }
 
 void setHeight(QWidget *form, int value)
 {
-    form->resize(form->width(), value - (height(form) - form->height()));
+    platform::setOuterSize(form, QSize(width(form), value));
 }
 
 QString geometryText(const QWidget *form)
@@ -90,7 +82,7 @@ QString GetAppName(bool upperCase)
 {
     QString name = platform::extractFileName(platform::programFilePath());
     name.chop(platform::extractFileExt(name).size());
-    return upperCase ? asciiUpper(name) : name;
+    return upperCase ? platform::asciiUpper(name) : name;
 }
 
 QString GetIniFileName()

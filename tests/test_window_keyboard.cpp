@@ -20,8 +20,9 @@ protected:
 
 TEST_F(KeyboardTest, tabAndArrowsNeverMoveTheFocusBetweenControls)
 {
-    QWidget *controls[] = {form->ComboObjet->editField(), form->JvCheckListBox1, form->btn_NEXT,
-                           form->btn_SEND, form->Edit1};
+    // The subject box comes last: leaving it loads its subject, which moves the focus.
+    QWidget *controls[] = {form->JvCheckListBox1, form->btn_NEXT, form->btn_SEND, form->Edit1,
+                           form->ComboObjet->editField()};
     for (QWidget *control : controls) {
         focus(control);
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
@@ -46,8 +47,8 @@ TEST_F(KeyboardTest, tabInsertsNoCharacter)
 TEST_F(KeyboardTest, enterNeverSendsButSpaceOnTheSendButtonDoes)
 {
     dialogs.messageAnswers = {false};
-    for (QWidget *control : {static_cast<QWidget *>(form->btn_SEND), form->Edit1,
-                             static_cast<QWidget *>(form->JvCheckListBox1)}) {
+    for (QWidget *control : std::initializer_list<QWidget *>{form->btn_SEND, form->Edit1,
+                                                             form->JvCheckListBox1}) {
         focus(control);
         QTest::keyClick(control, Qt::Key_Return);
         QTest::keyClick(control, Qt::Key_Enter);
@@ -97,8 +98,8 @@ TEST_F(KeyboardTest, addressListShortcutsActOnlyWhileItHasTheFocus)
 TEST_F(KeyboardTest, ctrlWSavesAndKeepsTheWindowOpenCtrlQCloses)
 {
     QSignalSpy saves(form->INI_SAVE, &QAction::triggered);
-    for (QWidget *control : {static_cast<QWidget *>(form->Memo_SIGN), form->Edit1,
-                             static_cast<QWidget *>(form->JvCheckListBox1)}) {
+    for (QWidget *control : std::initializer_list<QWidget *>{form->Memo_SIGN, form->Edit1,
+                                                             form->JvCheckListBox1}) {
         focus(control);
         QTest::keySequence(control, QKeySequence(Qt::CTRL | Qt::Key_W));
     }

@@ -86,7 +86,10 @@ TEST_F(SendTest, sendButtonAndDoubleClickSendAlike)
     dialogs.messages.clear();
     CheckListBox *list = form->JvCheckListBox1;
     const QPoint line = list->visualRect(list->model()->index(1, 0)).center();
+    // A double click as the window system delivers it: a click, then the second press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, line);
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Confirmer"));
 }

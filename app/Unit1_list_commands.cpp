@@ -1,0 +1,43 @@
+#include "app/Unit1.h"
+
+#include "app/list_text_commands.h"
+#include "platform/check_list_box.h"
+#include "support/vx32_Dialogs.h"
+
+void TForm1::MenuItem1Click()
+{
+    if (!DlgConfirm(QStringLiteral("Supprimer la ou les lignes pointées ?"), mtConfirmation))
+        return;
+    JvCheckListBox1->deleteSelected();
+    // From the end, so that a removal never shifts a line still to be looked at.
+    for (int index = JvCheckListBox1->count() - 1; index >= 0; --index) {
+        if (JvCheckListBox1->isChecked(index))
+            JvCheckListBox1->removeItem(index);
+    }
+    JvCheckListBox1->viewport()->repaint();
+}
+
+void TForm1::rier1Click()
+{
+    JvCheckListBox1->sortOnce();
+}
+
+void TForm1::Majuscules1Click()
+{
+    JvCheckListBox1->setText(listTextInCapitals(JvCheckListBox1->text()));
+}
+
+void TForm1::Minuscules1Click()
+{
+    JvCheckListBox1->setText(listTextInSmallLetters(JvCheckListBox1->text()));
+}
+
+void TForm1::Supprimerlesetles1Click()
+{
+    JvCheckListBox1->setText(listTextWithoutAngleBrackets(JvCheckListBox1->text()));
+}
+
+void TForm1::Raffraichir1Click()
+{
+    JvCheckListBox1->viewport()->repaint();
+}
