@@ -101,6 +101,7 @@ for _ in $(seq 100); do [ -e "$work/received" ] && break; sleep 0.1; done
 expected='mailto:achats@exemple.test?SUBJECT=Relance&BODY=Madame, Merci.&BODY=&BODY=&BODY=Le service'
 [ "$(cat "$work/received")" = "$expected" ] || fail "received: $(cat "$work/received")"
 
+click 560 200 # back in the window (no window manager gives it the focus back)
 key ctrl+q
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Quorvane : Ombrix' >/dev/null 2>&1 || break; sleep 0.1; done
 if xdotool search --onlyvisible --name '^Quorvane : Ombrix' >/dev/null 2>&1; then fail "Ctrl+Q did not close the window"; fi
