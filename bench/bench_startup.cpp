@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "bench_support.h"
 #include "platform/application.h"
 #include "platform/program_path.h"
 #include "platform/style.h"
@@ -279,10 +280,5 @@ int main(int argc, char **argv)
     Application application(argc, argv);
     platform::trySetStyle(QString::fromLatin1(styleName));
     qtHandler = qInstallMessageHandler(dropSizeHintWarnings);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "app/extract_email.h"
+#include "bench_support.h"
 #include "platform/text_file.h"
 
 #include <QCoreApplication>
@@ -121,10 +122,5 @@ BENCHMARK(BM_PlainWrite)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
