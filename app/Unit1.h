@@ -104,4 +104,8 @@ private:
     bool handleCharacter(QWidget *focused, QChar &Key);
 
     bool m_shown = false;
+    // What the settings load has read. A load that stopped early leaves them unset, and
+    // the save then keeps the stored values it never read instead of emptying them.
+    bool m_addressPathRead = false;
+    bool m_subjectListRead = false;
 };

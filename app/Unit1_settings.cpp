@@ -5,12 +5,6 @@
 
 namespace {
 
-// What the load has read, kept on the window itself. A load that stopped early leaves
-// them unset, and the save then keeps the stored values it never read instead of
-// replacing them with empty ones.
-const char addressPathRead[] = "quorvaneAddressPathRead";
-const char subjectListRead[] = "quorvaneSubjectListRead";
-
 QString subjectListPath()
 {
     return GetAppDir() + QStringLiteral("OBJETS.TXT");
@@ -38,7 +32,7 @@ void TForm1::INI_GETExecute()
 
     FILES.LISTE_EMAILS =
         ReadIniString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"), FILES.LISTE_EMAILS);
-    setProperty(addressPathRead, true);
+    m_addressPathRead = true;
 
     const QString name = platform::extractFileName(FILES.LISTE_EMAILS);
     if (!name.isEmpty())
@@ -49,7 +43,7 @@ void TForm1::INI_GETExecute()
         ComboObjet->loadItemsFromFile(FILES.SUBJECT);
         CHARGE_MAILExecute();
     }
-    setProperty(subjectListRead, true);
+    m_subjectListRead = true;
 }
 
 void TForm1::FormShow()
@@ -73,10 +67,10 @@ void TForm1::INI_SAVEExecute()
     SaveFormPos(this);
     WriteIniInteger(QStringLiteral("HAUTEUR"), QStringLiteral("SIGN"), panel_SIGN->height());
     // A path set by a drop was chosen by the user during this run: it counts as read.
-    if (property(addressPathRead).toBool() || !FILES.LISTE_EMAILS.isEmpty())
+    if (m_addressPathRead || !FILES.LISTE_EMAILS.isEmpty())
         WriteIniString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"), FILES.LISTE_EMAILS);
     // A list that does not exist holds nothing to lose.
     const QString subjects = subjectListPath();
-    if (property(subjectListRead).toBool() || !platform::fileExists(subjects))
+    if (m_subjectListRead || !platform::fileExists(subjects))
         ComboObjet->saveItemsToFile(subjects);
 }
