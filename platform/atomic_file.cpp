@@ -1,14 +1,20 @@
 #include "platform/atomic_file.h"
 
+#include "platform/large_pages.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -39,6 +45,8 @@ public:
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int get() const { return m_fd; }
+    // Hands the descriptor over without closing it.
+    int take() { return std::exchange(m_fd, -1); }
     int release()
     {
         const int fd = m_fd;
@@ -50,9 +58,9 @@ private:
     int m_fd;
 };
 
-int writeAll(int fd, const QByteArray &contents)
+int writeAll(int fd, QByteArrayView contents)
 {
-    const char *data = contents.constData();
+    const char *data = contents.data();
     qsizetype left = contents.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, size_t(left));
@@ -100,7 +108,13 @@ QByteArray resolvedTarget(const QString &path)
 
 } // namespace
 
-int readWholeFile(const QString &path, QByteArray &contents)
+FileReader::~FileReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int FileReader::open(const QString &path)
 {
     const QByteArray encoded = QFile::encodeName(path);
     if (encoded.isEmpty())
@@ -121,27 +135,66 @@ int readWholeFile(const QString &path, QByteArray &contents)
         return EACCES;
     if (st.st_size > qsizetype(INT_MAX) - 1)
         return EFBIG;
-    QByteArray data;
-    data.reserve(qsizetype(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
+    m_size = qsizetype(st.st_size);
+    m_fd = fd.take();
+    return 0;
+}
+
+int FileReader::read(char *buffer, qsizetype capacity, qsizetype &got)
+{
+    got = 0;
+    while (got < capacity) {
+        const ssize_t read = ::read(m_fd, buffer + got, size_t(capacity - got));
+        if (read < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
-        if (got == 0)
+        if (read == 0)
             break;
-        if (data.size() + got > qsizetype(INT_MAX) - 1)
-            return EFBIG;
-        data.append(buffer, got);
+        got += read;
     }
+    return 0;
+}
+
+int FileReader::rewind()
+{
+    return ::lseek(m_fd, 0, SEEK_SET) == 0 ? 0 : errno;
+}
+
+int readWholeFile(const QString &path, QByteArray &contents)
+{
+    FileReader file;
+    if (const int error = file.open(path))
+        return error;
+    // Read straight into the text's own buffer; one byte more than the size tells whether
+    // the file grew since it was opened.
+    QByteArray data(file.size() + 1, Qt::Uninitialized);
+    preferLargePages(data.data(), data.size());
+    qsizetype size = 0;
+    for (;;) {
+        qsizetype got = 0;
+        if (const int error = file.read(data.data() + size, data.size() - size, got))
+            return error;
+        size += got;
+        if (size < data.size())
+            break;
+        if (size >= qsizetype(INT_MAX) - 1)
+            return EFBIG;
+        data.resize(std::min(qsizetype(INT_MAX) - 1, size + (1 << 16)));
+    }
+    data.truncate(size);
     contents = std::move(data);
     return 0;
 }
 
 int replaceFileContents(const QString &path, const QByteArray &contents)
+{
+    return replaceFileContents(path,
+                               [&contents](const ByteSink &write) { return write(contents); });
+}
+
+int replaceFileContents(const QString &path, const std::function<int(const ByteSink &)> &produce)
 {
     if (path.isEmpty())
         return ENOENT;
@@ -178,7 +231,7 @@ int replaceFileContents(const QString &path, const QByteArray &contents)
     }
     int error = ::fchmod(fd.get(), mode) == 0 ? 0 : errno;
     if (!error)
-        error = writeAll(fd.get(), contents);
+        error = produce([&fd](QByteArrayView bytes) { return writeAll(fd.get(), bytes); });
     if (!error && ::fsync(fd.get()) != 0)
         error = errno;
     if (const int closeError = fd.release(); !error)

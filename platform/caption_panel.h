@@ -18,13 +18,25 @@ class CaptionPanel : public QFrame
     Q_PROPERTY(SizingEdge sizingEdge READ sizingEdge WRITE setSizingEdge)
 
 public:
-    enum TitleSide { TitleTop, TitleRight };
+    enum TitleSide
+    {
+        TitleTop,
+        TitleRight
+    };
     Q_ENUM(TitleSide)
     // The border that the user drags: a panel on the left edge of its parent is sized by
     // its right border (its width changes), one at the bottom by its top border (its height).
-    enum SizingEdge { NoSizing, SizeRightBorder, SizeTopBorder };
+    enum SizingEdge
+    {
+        NoSizing,
+        SizeRightBorder,
+        SizeTopBorder
+    };
     Q_ENUM(SizingEdge)
-    enum CaptionButton { capRestore };
+    enum CaptionButton
+    {
+        capRestore
+    };
     Q_ENUM(CaptionButton)
 
     explicit CaptionPanel(QWidget *parent = nullptr);

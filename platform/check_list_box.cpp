@@ -81,7 +81,10 @@ void CheckListBox::loadFromFile(const QString &path)
 
 void CheckListBox::saveToFile(const QString &path) const
 {
-    platform::writeTextFile(path, m_model->lines().joined(), m_encoding);
+    // Line by line: a big list is never joined into a second copy to be saved.
+    platform::writeTextFile(path, m_encoding, [this](platform::TextSink &sink) {
+        m_model->lines().forEachJoinedPiece([&sink](QStringView piece) { sink.append(piece); });
+    });
 }
 
 bool CheckListBox::isChecked(int index) const

@@ -1,5 +1,6 @@
 #include "platform/line_store.h"
 
+#include "platform/large_pages.h"
 #include "platform/letter_case.h"
 
 #include <QCollator>
@@ -22,6 +23,20 @@ void writeImage(QStringView upper, char *out)
     const char16_t *in = upper.utf16();
     for (qsizetype i = 0; i < upper.size(); ++i)
         out[i] = char(in[i] < 0x80 ? in[i] : (in[i] | 0x80));
+}
+
+// The image of an ASCII text without upper-casing it first; false, with out undefined, when
+// the text is not all ASCII.
+bool writeAsciiImage(QStringView text, char *out)
+{
+    const char16_t *in = text.utf16();
+    char16_t all = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        all |= c;
+        out[i] = char(c - (char16_t(c - u'a') < 26 ? u'a' - u'A' : 0));
+    }
+    return all < 0x80;
 }
 
 QByteArray imageOf(QStringView upper)
@@ -99,6 +114,18 @@ QString LineStore::joined() const
         *out++ = lf;
     }
     return result;
+}
+
+void LineStore::forEachJoinedPiece(const std::function<void(QStringView)> &take) const
+{
+    if (m_joined) {
+        take(m_text);
+        return;
+    }
+    for (int i = 0; i < count(); ++i) {
+        take(line(i));
+        take(u"\r\n");
+    }
 }
 
 void LineStore::replace(int index, QStringView text)
@@ -184,15 +211,19 @@ const QByteArray &LineStore::searchImage() const
     if (m_imageReady)
         return m_image;
     m_image = QByteArray(m_text.size(), Qt::Uninitialized);
-    // Upper-cased piece by piece, so that no second copy of a big text is ever made; a
-    // piece never ends inside a surrogate pair.
-    constexpr qsizetype piece = 16 * 1024;
+    preferLargePages(m_image.data(), m_image.size());
+    // Upper-cased block by block, so that no second copy of a big text is ever made: a block
+    // of ASCII in one vectorised pass, any other through the full rule. A block never ends
+    // inside a surrogate pair.
+    constexpr qsizetype block = 256;
     const QStringView text(m_text);
     for (qsizetype from = 0; from < text.size();) {
-        qsizetype to = std::min(text.size(), from + piece);
+        qsizetype to = std::min(text.size(), from + block);
         if (to < text.size() && text[to - 1].isHighSurrogate())
             ++to;
-        writeImage(localeUpper(text.sliced(from, to - from)), m_image.data() + from);
+        const QStringView piece = text.sliced(from, to - from);
+        if (!writeAsciiImage(piece, m_image.data() + from))
+            writeImage(localeUpper(piece), m_image.data() + from);
         from = to;
     }
     m_imageReady = true;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QCollator;
@@ -32,6 +33,8 @@ public:
     void assign(QString text);
     // Every line followed by CR LF, the last one included; no line, no text.
     QString joined() const;
+    // The same text handed over in pieces, in order, without making it whole.
+    void forEachJoinedPiece(const std::function<void(QStringView)> &take) const;
 
     // The line keeps its place and its tick.
     void replace(int index, QStringView text);

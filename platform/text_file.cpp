@@ -2,8 +2,11 @@
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/large_pages.h"
 
 #include <QDir>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,32 +27,30 @@ constexpr char16_t windows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The bytes up to the first NUL: a NUL byte is a NUL character in UTF-8 and Windows-1252.
-QByteArrayView beforeNul(QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return bytes; // its data may be null, which memchr may not be given
-    const void *nul = std::memchr(bytes.data(), 0, size_t(bytes.size()));
-    return nul ? bytes.first(static_cast<const char *>(nul) - bytes.data()) : bytes;
-}
+// Text goes through the encoders, and bytes through the decoders, in pieces of these sizes:
+// big enough to make the calls' cost nothing, small enough to stay in the cache.
+constexpr qsizetype encodePiece = 64 * 1024;
+constexpr qsizetype decodePiece = 1024 * 1024;
 
-QString beforeNul(QString text)
+QByteArrayView markOf(TextEncoding encoding)
 {
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0)
-        text.truncate(nul);
-    return text;
-}
-
-QString fromWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        *out++ = (code >= 0x80 && code < 0xA0) ? windows1252High[code - 0x80] : char16_t(code);
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return utf8Mark;
+    case TextEncoding::Utf16LE:
+        return utf16LEMark;
+    case TextEncoding::Utf16BE:
+        return utf16BEMark;
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252:
+        break;
     }
-    return text;
+    return {};
+}
+
+char16_t fromWindows1252(unsigned char code)
+{
+    return (code >= 0x80 && code < 0xA0) ? windows1252High[code - 0x80] : char16_t(code);
 }
 
 char toWindows1252(char32_t c)
@@ -63,10 +64,8 @@ char toWindows1252(char32_t c)
     return '?';
 }
 
-QByteArray encodeWindows1252(QStringView text)
+char *encodeWindows1252(QStringView text, char *out)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.utf16()[i];
         // A character outside the basic plane is one "?", not two.
@@ -78,35 +77,218 @@ QByteArray encodeWindows1252(QStringView text)
             *out++ = toWindows1252(c);
         }
     }
-    bytes.truncate(out - bytes.constData());
-    return bytes;
+    return out;
 }
 
-// UTF-16 after its mark. A last odd byte is half a character and is ignored.
-QString fromUtf16(QByteArrayView bytes, TextEncoding encoding)
+// Writes the encoded text at out, which has room for three bytes a character; returns the end.
+char *encodeInto(QStringView text, TextEncoding encoding, char *out)
 {
-    const qsizetype units = bytes.size() / 2;
-    QString text(units, Qt::Uninitialized);
-    if (encoding == TextEncoding::Utf16BE)
-        qFromBigEndian<char16_t>(bytes.data(), units, text.data());
-    else
-        qFromLittleEndian<char16_t>(bytes.data(), units, text.data());
-    return beforeNul(std::move(text));
-}
-
-QByteArray toUtf16(QStringView text, TextEncoding encoding)
-{
-    const bool bigEndian = encoding == TextEncoding::Utf16BE;
-    const QByteArrayView mark = bigEndian ? utf16BEMark : utf16LEMark;
-    QByteArray bytes(mark.size() + text.size() * 2, Qt::Uninitialized);
-    std::memcpy(bytes.data(), mark.data(), size_t(mark.size()));
     if (text.isEmpty())
-        return bytes; // its data may be null, which the copy may not be given
-    if (bigEndian)
-        qToBigEndian<char16_t>(text.utf16(), text.size(), bytes.data() + mark.size());
-    else
-        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + mark.size());
-    return bytes;
+        return out; // its data may be null, which the conversions may not be given
+    switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        return QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
+            .appendToBuffer(out, text);
+    case TextEncoding::Windows1252:
+        return encodeWindows1252(text, out);
+    case TextEncoding::Utf16LE:
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), out);
+        return out + text.size() * 2;
+    case TextEncoding::Utf16BE:
+        qToBigEndian<char16_t>(text.utf16(), text.size(), out);
+        return out + text.size() * 2;
+    }
+    return out;
+}
+
+// The length of the piece without a UTF-8 character that it cuts short at its end.
+qsizetype wholeUtf8Characters(QByteArrayView piece)
+{
+    const qsizetype size = piece.size();
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const auto c = static_cast<unsigned char>(piece[size - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
+// The bytes up to the first NUL: a NUL byte is a NUL character in UTF-8 and Windows-1252.
+qsizetype beforeNul(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return 0; // its data may be null, which memchr may not be given
+    const void *nul = std::memchr(bytes.data(), 0, size_t(bytes.size()));
+    return nul ? static_cast<const char *>(nul) - bytes.data() : bytes.size();
+}
+
+// Bytes already in memory, read the way a file is.
+class MemoryReader
+{
+public:
+    explicit MemoryReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    qsizetype size() const { return m_bytes.size(); }
+    int read(char *buffer, qsizetype capacity, qsizetype &got)
+    {
+        got = std::min(capacity, m_bytes.size() - m_at);
+        if (got > 0)
+            std::memcpy(buffer, m_bytes.data() + m_at, size_t(got));
+        m_at += got;
+        return 0;
+    }
+    int rewind()
+    {
+        m_at = 0;
+        return 0;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
+// The text being decoded, written straight into one string sized from the file, so that
+// the file's bytes are never held whole beside it.
+class TextBuilder
+{
+public:
+    explicit TextBuilder(qsizetype expected) : m_text(expected, Qt::Uninitialized)
+    {
+        preferLargePages(m_text.data(), expected * 2);
+    }
+    // Room for count more characters: the file may have grown since its size was taken.
+    char16_t *room(qsizetype count)
+    {
+        if (m_size + count > m_text.size())
+            m_text.resize(std::max(m_size + count, m_text.size() * 2));
+        return reinterpret_cast<char16_t *>(m_text.data()) + m_size;
+    }
+    void advanceTo(const void *end)
+    {
+        m_size = static_cast<const char16_t *>(end) - QStringView(m_text).utf16();
+    }
+    QString take()
+    {
+        m_text.truncate(m_size);
+        // A NUL character ends the text.
+        if (const qsizetype nul = m_text.indexOf(QChar(0)); nul >= 0)
+            m_text.truncate(nul);
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    qsizetype m_size = 0;
+};
+
+// Hands the reader's bytes after skip to decode in pieces of at most decodePiece bytes.
+// decode returns how many bytes of its piece it used (the rest comes again at the front of
+// the next piece), or -1 to stop. Returns 0, or the error number of a read.
+template <class Reader, class Decode>
+int decodePieces(Reader &reader, qsizetype skip, Decode decode)
+{
+    if (const int error = reader.rewind())
+        return error;
+    QByteArray buffer(decodePiece, Qt::Uninitialized);
+    qsizetype kept = 0;
+    for (;;) {
+        qsizetype got = 0;
+        if (const int error = reader.read(buffer.data() + kept, buffer.size() - kept, got))
+            return error;
+        const bool last = kept + got < buffer.size();
+        const QByteArrayView read(buffer.constData(), kept + got);
+        // A file cut short since its start was read has less than its mark.
+        const QByteArrayView piece = read.sliced(std::min(skip, read.size()));
+        const qsizetype used = decode(piece, last);
+        if (used < 0 || last)
+            return 0;
+        kept = piece.size() - used;
+        std::memmove(buffer.data(), piece.data() + used, size_t(kept));
+        skip = 0;
+    }
+}
+
+template <class Reader> int decodeUtf16(Reader &reader, TextEncoding encoding, DecodedText &result)
+{
+    TextBuilder text(reader.size() / 2);
+    const int error = decodePieces(reader, 2, [&](QByteArrayView piece, bool) {
+        // A last odd byte is half a character and is ignored.
+        const qsizetype units = piece.size() / 2;
+        char16_t *out = text.room(units);
+        if (encoding == TextEncoding::Utf16BE)
+            qFromBigEndian<char16_t>(piece.data(), units, out);
+        else
+            qFromLittleEndian<char16_t>(piece.data(), units, out);
+        text.advanceTo(out + units);
+        return units * 2;
+    });
+    result = {text.take(), encoding};
+    return error;
+}
+
+// UTF-8 after its mark, if any. Without a mark, bytes that are not valid UTF-8 make the
+// whole file Windows-1252 and valid is set to false.
+template <class Reader>
+int decodeUtf8(Reader &reader, TextEncoding encoding, DecodedText &result, bool &valid)
+{
+    const bool marked = encoding == TextEncoding::Utf8Bom;
+    TextBuilder text(reader.size());
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    valid = true;
+    const int error = decodePieces(reader, marked ? 3 : 0, [&](QByteArrayView piece, bool last) {
+        const qsizetype nul = beforeNul(piece);
+        const bool stop = nul < piece.size();
+        const QByteArrayView whole = piece.first(stop || last ? nul : wholeUtf8Characters(piece));
+        if (!marked && !whole.isValidUtf8()) {
+            valid = false;
+            return qsizetype(-1);
+        }
+        text.advanceTo(
+            decoder.appendToBuffer(reinterpret_cast<QChar *>(text.room(whole.size())), whole));
+        return stop ? qsizetype(-1) : whole.size();
+    });
+    if (valid)
+        result = {text.take(), encoding};
+    return error;
+}
+
+template <class Reader> int decodeWindows1252(Reader &reader, DecodedText &result)
+{
+    TextBuilder text(reader.size());
+    const int error = decodePieces(reader, 0, [&](QByteArrayView piece, bool) {
+        const qsizetype nul = beforeNul(piece);
+        char16_t *out = text.room(nul);
+        for (qsizetype i = 0; i < nul; ++i)
+            out[i] = fromWindows1252(static_cast<unsigned char>(piece[i]));
+        text.advanceTo(out + nul);
+        return nul < piece.size() ? qsizetype(-1) : nul;
+    });
+    result = {text.take(), TextEncoding::Windows1252};
+    return error;
+}
+
+// The mark chooses the encoding (tested in the order UTF-8, UTF-16 LE, UTF-16 BE).
+template <class Reader> int decodeFrom(Reader &reader, DecodedText &result)
+{
+    char start[3];
+    qsizetype got = 0;
+    if (const int error = reader.read(start, sizeof start, got))
+        return error;
+    const QByteArrayView head(start, got);
+    const bool utf8Marked = head.startsWith(utf8Mark);
+    if (!utf8Marked && head.startsWith(utf16LEMark))
+        return decodeUtf16(reader, TextEncoding::Utf16LE, result);
+    if (!utf8Marked && head.startsWith(utf16BEMark))
+        return decodeUtf16(reader, TextEncoding::Utf16BE, result);
+    bool valid = false;
+    const TextEncoding encoding = utf8Marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+    if (const int error = decodeUtf8(reader, encoding, result, valid); error || valid)
+        return error;
+    return decodeWindows1252(reader, result);
 }
 
 // Appends text[from, to) and a CR LF.
@@ -118,35 +300,77 @@ void appendLine(QString &result, QStringView text, qsizetype from, qsizetype to)
 
 } // namespace
 
+TextSink::TextSink(TextEncoding encoding, ByteSink write)
+    : m_encoding(encoding), m_write(std::move(write)), m_pending(encodePiece, Qt::Uninitialized),
+      m_bytes(markOf(encoding).toByteArray())
+{
+    m_bytes.reserve(3 * encodePiece + m_bytes.size());
+}
+
+void TextSink::append(QStringView text)
+{
+    while (!text.isEmpty() && !m_error) {
+        const qsizetype count = std::min(text.size(), encodePiece - m_pendingSize);
+        std::copy_n(text.utf16(), count,
+                    reinterpret_cast<char16_t *>(m_pending.data()) + m_pendingSize);
+        m_pendingSize += count;
+        text = text.sliced(count);
+        if (m_pendingSize == encodePiece)
+            encodePending(false);
+    }
+}
+
+int TextSink::finish()
+{
+    if (!m_error)
+        encodePending(true);
+    return m_error;
+}
+
+void TextSink::encodePending(bool last)
+{
+    char16_t *pending = reinterpret_cast<char16_t *>(m_pending.data());
+    qsizetype units = m_pendingSize;
+    // A high surrogate at the end waits for its other half, which the next piece brings.
+    if (!last && QChar::isHighSurrogate(pending[units - 1]))
+        --units;
+    const qsizetype markSize = m_bytes.size();
+    m_bytes.resize(markSize + 3 * units);
+    const char *end =
+        encodeInto(QStringView(pending, units), m_encoding, m_bytes.data() + markSize);
+    const QByteArrayView bytes(m_bytes.constData(), end - m_bytes.constData());
+    if (!bytes.isEmpty())
+        m_error = m_write(bytes);
+    m_bytes.clear(); // keeps its room
+    std::copy(pending + units, pending + m_pendingSize, pending);
+    m_pendingSize -= units;
+}
+
 DecodedText decodeText(const QByteArray &bytes)
 {
-    const QByteArrayView view(bytes);
-    if (view.startsWith(utf8Mark))
-        return {QString::fromUtf8(beforeNul(view.sliced(3))), TextEncoding::Utf8Bom};
-    if (view.startsWith(utf16LEMark))
-        return {fromUtf16(view.sliced(2), TextEncoding::Utf16LE), TextEncoding::Utf16LE};
-    if (view.startsWith(utf16BEMark))
-        return {fromUtf16(view.sliced(2), TextEncoding::Utf16BE), TextEncoding::Utf16BE};
-    const QByteArrayView kept = beforeNul(view);
-    if (kept.isValidUtf8())
-        return {QString::fromUtf8(kept), TextEncoding::Utf8};
-    return {fromWindows1252(kept), TextEncoding::Windows1252};
+    MemoryReader reader(bytes);
+    DecodedText result;
+    decodeFrom(reader, result);
+    return result;
 }
 
 QByteArray encodeText(QStringView text, TextEncoding encoding)
 {
-    switch (encoding) {
-    case TextEncoding::Utf8:
-        return text.toUtf8();
-    case TextEncoding::Windows1252:
-        return encodeWindows1252(text);
-    case TextEncoding::Utf8Bom:
-        return QByteArray(utf8Mark) + text.toUtf8();
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE:
-        return toUtf16(text, encoding);
-    }
-    return text.toUtf8();
+    // Room for the longest result: pages never written cost nothing.
+    const qsizetype perCharacter =
+        encoding == TextEncoding::Windows1252                                    ? 1
+        : encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ? 2
+                                                                                 : 3;
+    QByteArray bytes;
+    bytes.reserve(perCharacter * text.size() + 3);
+    preferLargePages(bytes.data(), bytes.capacity());
+    TextSink sink(encoding, [&bytes](QByteArrayView piece) {
+        bytes.append(piece);
+        return 0;
+    });
+    sink.append(text);
+    sink.finish();
+    return bytes;
 }
 
 QStringList splitLines(QStringView text)
@@ -199,15 +423,30 @@ QString editorText(QStringView text)
 
 DecodedText readTextFile(const QString &path)
 {
-    QByteArray bytes;
-    if (const int error = readWholeFile(path, bytes))
+    FileReader file;
+    DecodedText result;
+    int error = file.open(path);
+    if (!error)
+        error = decodeFrom(file, result);
+    if (error)
         throw EFOpenError(fullPath(path), error);
-    return decodeText(bytes);
+    return result;
 }
 
 void writeTextFile(const QString &path, QStringView text, TextEncoding encoding)
 {
-    if (const int error = replaceFileContents(path, encodeText(text, encoding)))
+    writeTextFile(path, encoding, [text](TextSink &sink) { sink.append(text); });
+}
+
+void writeTextFile(const QString &path, TextEncoding encoding,
+                   const std::function<void(TextSink &)> &produce)
+{
+    const int error = replaceFileContents(path, [&](const ByteSink &write) {
+        TextSink sink(encoding, write);
+        produce(sink);
+        return sink.finish();
+    });
+    if (error)
         throw EFCreateError(fullPath(path), error);
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace platform {
 
 // How a text file was read, and so how it is written back. "The system's ANSI code
 // page" is UTF-8 here; a file without a byte-order mark that is not valid UTF-8 was
 // written on Windows and is read, and written back, as Windows-1252.
-enum class TextEncoding {
+enum class TextEncoding
+{
     Utf8,        // no mark: the default for a new file
     Windows1252, // no mark
     Utf8Bom,     // EF BB BF
@@ -31,6 +36,29 @@ DecodedText decodeText(const QByteArray &bytes);
 // Windows-1252 cannot represent become "?".
 QByteArray encodeText(QStringView text, TextEncoding encoding);
 
+// Encodes text handed over in pieces of any size, through two small reused buffers, and
+// passes the bytes on to a sink: a big text is never encoded whole. The mark comes first; a
+// surrogate pair split between two pieces is one character.
+class TextSink
+{
+public:
+    TextSink(TextEncoding encoding, ByteSink write);
+
+    void append(QStringView text);
+    // Writes what is left. Returns 0, or the first error the sink gave.
+    int finish();
+
+private:
+    void encodePending(bool last);
+
+    TextEncoding m_encoding;
+    ByteSink m_write;
+    QString m_pending;
+    qsizetype m_pendingSize = 0;
+    QByteArray m_bytes;
+    int m_error = 0;
+};
+
 // A list's lines: split at CR LF, a lone CR and a lone LF; a break at the very end adds
 // no empty line.
 QStringList splitLines(QStringView text);
@@ -46,6 +74,9 @@ DecodedText readTextFile(const QString &path);
 
 // Replaces the whole file atomically. Raises EFCreateError naming the full path.
 void writeTextFile(const QString &path, QStringView text, TextEncoding encoding);
+// The same with the text handed to the sink piece by piece by produce.
+void writeTextFile(const QString &path, TextEncoding encoding,
+                   const std::function<void(TextSink &)> &produce);
 
 // The full path that the error messages name.
 QString fullPath(const QString &path);
