@@ -134,26 +134,6 @@ template <typename Error> QString messageOf(const std::function<void()> &action)
     return u"(no error)"_s;
 }
 
-// Gives a file or folder the mode bits for the test's lifetime.
-class ModeGuard
-{
-public:
-    ModeGuard(const QString &path, mode_t mode) : m_path(QFile::encodeName(path))
-    {
-        struct stat st;
-        ::stat(m_path.constData(), &st);
-        m_old = st.st_mode & 07777;
-        ::chmod(m_path.constData(), mode);
-    }
-    ~ModeGuard() { ::chmod(m_path.constData(), m_old); }
-    ModeGuard(const ModeGuard &) = delete;
-    ModeGuard &operator=(const ModeGuard &) = delete;
-
-private:
-    QByteArray m_path;
-    mode_t m_old = 0;
-};
-
 mode_t modeOf(const QString &path)
 {
     struct stat st;

@@ -21,24 +21,6 @@ QByteArray fixture(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Gives a file or folder the mode bits for the test's lifetime.
-class ModeGuard
-{
-public:
-    ModeGuard(const QString &path, mode_t mode) : m_path(QFile::encodeName(path))
-    {
-        struct stat st;
-        ::stat(m_path.constData(), &st);
-        m_old = st.st_mode & 07777;
-        ::chmod(m_path.constData(), mode);
-    }
-    ~ModeGuard() { ::chmod(m_path.constData(), m_old); }
-
-private:
-    QByteArray m_path;
-    mode_t m_old = 0;
-};
-
 TEST(IniFile, missingFile_readsDefaults_andFirstWriteCreatesOneEntry)
 {
     ProgramFolder folder;

@@ -17,7 +17,8 @@ int main(int argc, char **argv)
             config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0,
                              "width": 1920, "height": 1080, "logicalDpi": 96}]})");
             config.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }

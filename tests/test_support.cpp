@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 DialogRecorder::DialogRecorder()
 {
     platform::setDialogAnswerer(this);
@@ -48,6 +50,16 @@ QStringList DialogRecorder::messageTexts() const
     return texts;
 }
 
+QStringList DialogRecorder::errorTexts() const
+{
+    QStringList texts;
+    for (const auto &message : messages) {
+        if (message.icon == platform::DialogIcon::Error)
+            texts << message.text;
+    }
+    return texts;
+}
+
 ProgramFolder::ProgramFolder() : m_previousCurrent(QDir::currentPath())
 {
     platform::setProgramFilePath(m_dir.filePath(QStringLiteral("quorvane")));
@@ -73,4 +85,17 @@ void ProgramFolder::write(const QString &name, const QByteArray &bytes) const
     QFile file(this->file(name));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+ModeGuard::ModeGuard(const QString &path, unsigned mode) : m_path(QFile::encodeName(path))
+{
+    struct stat st;
+    if (::stat(m_path.constData(), &st) == 0)
+        m_old = st.st_mode & 07777;
+    ::chmod(m_path.constData(), mode);
+}
+
+ModeGuard::~ModeGuard()
+{
+    ::chmod(m_path.constData(), m_old);
 }

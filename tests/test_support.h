@@ -38,6 +38,23 @@ public:
     std::function<void(const platform::MessageBoxRequest &)> whileShown;
 
     QStringList messageTexts() const;
+    // The texts of the error boxes shown.
+    QStringList errorTexts() const;
+};
+
+// Gives a file or folder other mode bits for the scope's lifetime, as a user would with
+// chmod, and puts the old ones back.
+class ModeGuard
+{
+public:
+    ModeGuard(const QString &path, unsigned mode);
+    ~ModeGuard();
+    ModeGuard(const ModeGuard &) = delete;
+    ModeGuard &operator=(const ModeGuard &) = delete;
+
+private:
+    QByteArray m_path;
+    unsigned m_old = 0;
 };
 
 // A temporary folder that is also the program's folder (the program file is said to be

@@ -26,14 +26,6 @@ protected:
         form->CHARGE_MAIL->trigger();
     }
     QString text(const QString &name) const { return QString::fromUtf8(folder.read(name)); }
-    QStringList errors() const
-    {
-        QStringList texts;
-        for (const auto &message : dialogs.messages)
-            if (message.icon == platform::DialogIcon::Error)
-                texts << message.text;
-        return texts;
-    }
     void clickFile(const QString &name)
     {
         FileListBox *list = form->FileList_SIGN;
@@ -182,18 +174,18 @@ TEST_F(EditorsTest, chooserLoadsThePickedFileAndSavesNothing)
     // A file that cannot be read: the open error, and the editor keeps its text.
     QFile::setPermissions(folder.file(QStringLiteral("c.SIGNX")), {});
     clickFile(QStringLiteral("c.SIGNX"));
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_TRUE(
-        errors().front().startsWith(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". ")
-                                        .arg(folder.file(QStringLiteral("c.SIGNX")))))
-        << errors().front().toStdString();
+    ASSERT_EQ(dialogs.errorTexts().size(), 1u);
+    EXPECT_TRUE(dialogs.errorTexts().front().startsWith(
+        QStringLiteral("Impossible d'ouvrir le fichier \"%1\". ")
+            .arg(folder.file(QStringLiteral("c.SIGNX")))))
+        << dialogs.errorTexts().front().toStdString();
     EXPECT_EQ(form->Memo_SIGN->text(), QStringLiteral("retouchée"));
 
     form->Raffraichir2->trigger();
     EXPECT_EQ(listed(), (QStringList{"b.SIGNX", "c.SIGNX", "Devis.SIGNX"}));
     EXPECT_TRUE(form->FileList_SIGN->selectedItems().isEmpty());
     EXPECT_EQ(form->Memo_SIGN->text(), QStringLiteral("retouchée"));
-    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_EQ(dialogs.errorTexts().size(), 1u);
 }
 
 TEST_F(EditorsTest, dropOnTheSignatureLoadsTheFirstFileWhateverItsExtension)
@@ -211,8 +203,8 @@ TEST_F(EditorsTest, dropOnTheSignatureLoadsTheFirstFileWhateverItsExtension)
 
     // A dropped folder cannot be read as a text: the open error, the text stays.
     drop(target, {"trois", "un.MSGX"});
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_TRUE(errors().front().startsWith(
+    ASSERT_EQ(dialogs.errorTexts().size(), 1u);
+    EXPECT_TRUE(dialogs.errorTexts().front().startsWith(
         QStringLiteral("Impossible d'ouvrir le fichier \"%1\". ").arg(folder.file("trois"))));
     EXPECT_EQ(form->Memo_SIGN->text(), QStringLiteral("Premier\r\nfichier"));
 

@@ -47,8 +47,8 @@ TEST_F(KeyboardTest, tabInsertsNoCharacter)
 TEST_F(KeyboardTest, enterNeverSendsButSpaceOnTheSendButtonDoes)
 {
     dialogs.messageAnswers = {false};
-    for (QWidget *control : std::initializer_list<QWidget *>{form->btn_SEND, form->Edit1,
-                                                             form->JvCheckListBox1}) {
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{form->btn_SEND, form->Edit1, form->JvCheckListBox1}) {
         focus(control);
         QTest::keyClick(control, Qt::Key_Return);
         QTest::keyClick(control, Qt::Key_Enter);
@@ -98,8 +98,8 @@ TEST_F(KeyboardTest, addressListShortcutsActOnlyWhileItHasTheFocus)
 TEST_F(KeyboardTest, ctrlWSavesAndKeepsTheWindowOpenCtrlQCloses)
 {
     QSignalSpy saves(form->INI_SAVE, &QAction::triggered);
-    for (QWidget *control : std::initializer_list<QWidget *>{form->Memo_SIGN, form->Edit1,
-                                                             form->JvCheckListBox1}) {
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{form->Memo_SIGN, form->Edit1, form->JvCheckListBox1}) {
         focus(control);
         QTest::keySequence(control, QKeySequence(Qt::CTRL | Qt::Key_W));
     }

@@ -36,24 +36,6 @@ QString geometryText(const QWidget *form)
         .arg(frame.height());
 }
 
-// Gives a path another mode for the scope's lifetime, as a user would with chmod.
-class WithMode
-{
-public:
-    WithMode(const QString &path, mode_t mode) : m_path(QFile::encodeName(path))
-    {
-        struct stat st;
-        ::stat(m_path.constData(), &st);
-        m_previous = st.st_mode & 07777;
-        ::chmod(m_path.constData(), mode);
-    }
-    ~WithMode() { ::chmod(m_path.constData(), m_previous); }
-
-private:
-    QByteArray m_path;
-    mode_t m_previous = 0;
-};
-
 } // namespace
 
 using SettingsLoadTest = WindowTest;
@@ -209,7 +191,7 @@ TEST_F(SettingsLoadTest, readOnlySettingsFolder_reportsTheWriteErrorAndKeepsTheW
     const QByteArray settingsBefore = folder.read(QStringLiteral("quorvane.INI"));
     const QString expected = platform::errorBoxText(QStringLiteral("Impossible d'écrire dans ") +
                                                     folder.file(QStringLiteral("quorvane.INI")));
-    WithMode readOnly(folder.path(), 0555);
+    ModeGuard readOnly(folder.path(), 0555);
     form->ComboObjet->addItem(QStringLiteral("Relance"));
 
     focus(form->Memo_MSG);
@@ -244,7 +226,7 @@ TEST_F(SettingsLoadTest, everyWayOfClosing_savesOncePerAttempt_andAFailedSaveKee
         form->panel_SIGN->setFixedHeight(++height);
         dialogs.messages.clear();
         {
-            WithMode readOnly(folder.path(), 0555);
+            ModeGuard readOnly(folder.path(), 0555);
             way.close(form.get());
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(dialogs.messages.size(), 1u) << "one save per attempt";
@@ -294,7 +276,7 @@ TEST_F(SettingsLoadTest, unreadableSubjectList_isReported_andKeptByTheSave)
     const QString subjects = folder.file(QStringLiteral("OBJETS.TXT"));
     folder.write(QStringLiteral("OBJETS.TXT"), "Réunion\r\nRelance\r\n");
     {
-        WithMode unreadable(subjects, 0);
+        ModeGuard unreadable(subjects, 0);
         start();
         EXPECT_EQ(dialogs.messageTexts(),
                   QStringList{platform::errorBoxText(EFOpenError(subjects, EACCES).message())});

@@ -56,14 +56,6 @@ protected:
     QByteArray bytes(const QString &name) const { return folder.read(name); }
     QString text(const QString &name) const { return QString::fromUtf8(folder.read(name)); }
     bool exists(const QString &name) const { return QFile::exists(folder.file(name)); }
-    QStringList errors() const
-    {
-        QStringList texts;
-        for (const auto &message : dialogs.messages)
-            if (message.icon == platform::DialogIcon::Error)
-                texts << message.text;
-        return texts;
-    }
 };
 
 TEST_F(SubjectsTest, newSubjectTypedAndLeftIsAddedAndGetsEmptyFiles)
@@ -272,8 +264,9 @@ TEST_F(SubjectsTest, failedLoadLeavesNoNameForAnEditorItDidNotFill)
         dialogs.messages.clear();
 
         setAndLeave(c.subject);
-        ASSERT_EQ(errors().size(), 1u);
-        EXPECT_TRUE(errors().front().startsWith(c.error)) << errors().front().toStdString();
+        ASSERT_EQ(dialogs.errorTexts().size(), 1u);
+        EXPECT_TRUE(dialogs.errorTexts().front().startsWith(c.error))
+            << dialogs.errorTexts().front().toStdString();
         EXPECT_EQ(FILES.SUBJECT, c.subject);
         EXPECT_EQ(FILES.Msg, c.msg);
         EXPECT_EQ(FILES.SIGN, QString());
@@ -285,9 +278,9 @@ TEST_F(SubjectsTest, failedLoadLeavesNoNameForAnEditorItDidNotFill)
         dialogs.messages.clear();
         form->SAUVE_MAIL->trigger();
         form->SIGN_SAVE->trigger();
-        ASSERT_EQ(errors().size(), 1u);
-        EXPECT_TRUE(
-            errors().front().startsWith(QStringLiteral("Impossible de créer le fichier \"\". ")));
+        ASSERT_EQ(dialogs.errorTexts().size(), 1u);
+        EXPECT_TRUE(dialogs.errorTexts().front().startsWith(
+            QStringLiteral("Impossible de créer le fichier \"\". ")));
     }
     for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
         QFile::setPermissions(folder.file(name), QFile::ReadOwner | QFile::WriteOwner);
