@@ -4,6 +4,7 @@
 #include "platform/file_drop.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenuBar>
 
 #include <functional>
@@ -11,11 +12,25 @@
 
 TFILES FILES;
 
+namespace {
+
+// The program's icon, in the six sizes it is drawn at.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/images/quorvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     // One window per run: the record of current files starts empty with it.
     FILES = TFILES();
     setupUi(this);
+    setWindowIcon(programIcon());
     resize(839, 467 + menuBar()->sizeHint().height());
     createDropTargets();
     createPopupMenus();

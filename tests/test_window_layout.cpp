@@ -12,6 +12,7 @@ TEST_F(LayoutTest, firstStartHasTheLayoutsSizesAndCaptions)
     start();
     EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvane : Ombrix 2020 : (v 0.20.3)"));
+    EXPECT_EQ(form->windowIcon().availableSizes().size(), 6);
     EXPECT_EQ(form->centralWidget()->size(), QSize(839, 467));
     EXPECT_EQ(form->panel_emails->width(), 281);
     EXPECT_EQ(form->panel_SIGN->height(), 98);
