@@ -5,6 +5,7 @@
 #include "platform/int_text.h"
 
 #include <QDir>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <optional>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr qsizetype maxValueLength = 2047;
 const QByteArray utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// A name or value as stored: a leading U+FEFF is text here, not a mark to drop (which
+// QString::fromUtf8 would do).
+QString utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
 
 bool isBlank(char16_t c)
 {
@@ -101,7 +111,7 @@ std::optional<QString> sectionName(QByteArrayView text)
     const qsizetype close = text.lastIndexOf(']');
     if (close >= 0)
         text = text.first(close);
-    return QString::fromUtf8(trimmedBlanks(text));
+    return utf8Text(trimmedBlanks(text));
 }
 
 // A "key=value" line: where its value begins, past "=" and the blanks after it.
@@ -124,7 +134,7 @@ std::optional<Entry> entryOf(const QByteArray &bytes, const Line &line)
     qsizetype valueStart = line.start + equals + 1;
     while (valueStart < line.end && isBlank(char16_t(bytes[valueStart])))
         ++valueStart;
-    return Entry{QString::fromUtf8(trimmedBlanks(text.first(equals))), valueStart};
+    return Entry{utf8Text(trimmedBlanks(text.first(equals))), valueStart};
 }
 
 // Where a key is, or where it would go: a new key follows the last entry of the first
@@ -178,7 +188,7 @@ QByteArray lineBreakOf(const std::vector<Line> &lines)
 
 QString decodedValue(QByteArrayView raw)
 {
-    QString value = QString::fromUtf8(trimmedBlanks(raw));
+    QString value = utf8Text(trimmedBlanks(raw));
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         value = value.sliced(1, value.size() - 2);

@@ -103,6 +103,10 @@ TEST(IniFile, everyValueWritten_readsBackExactly)
         ini.writeString(QStringLiteral("S"), QStringLiteral("k"), text);
         EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("k"), missing), text);
     }
+    // A value that begins with U+FEFF keeps it: it is no byte-order mark there.
+    const QString markFirst = QChar(0xFEFF) + QStringLiteral("valeur");
+    ini.writeString(QStringLiteral("S"), QStringLiteral("k"), markFirst);
+    EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("k"), missing), markFirst);
     ini.writeString(QStringLiteral("S"), QStringLiteral("after"), QStringLiteral("2"));
     EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("before"), missing),
               QStringLiteral("1"));
