@@ -192,7 +192,8 @@ int decodePieces(Reader &reader, qsizetype skip, Decode decode)
 {
     if (const int error = reader.rewind())
         return error;
-    QByteArray buffer(decodePiece, Qt::Uninitialized);
+    // A small file needs no big buffer; the few spare bytes let a read see the end.
+    QByteArray buffer(std::min(decodePiece, reader.size() + 16), Qt::Uninitialized);
     qsizetype kept = 0;
     for (;;) {
         qsizetype got = 0;
