@@ -78,11 +78,19 @@ sleep 0.5
 
 click() { # x y, inside the window
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.3
+    sleep 0.5
 }
 key() {
     xdotool key --clearmodifiers "$@"
-    sleep 0.3
+    sleep 0.5
+}
+# Waits up to ten seconds for a command to succeed.
+eventually() {
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+holds() { # file text
+    [ -e "$1" ] && [ "$(cat "$1")" = "$2" ]
 }
 
 click 100 73  # the first address line
@@ -92,19 +100,17 @@ xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 20 ' Merci.'
 key Tab       # saves the message, then "Message enregistré !"
 key Return
-[ "$(cat "$folder/Relance.MSGX")" = 'Madame, Merci.' ] || fail "message not saved: $(cat "$folder/Relance.MSGX")"
+eventually holds "$folder/Relance.MSGX" 'Madame, Merci.' || fail "message not saved: $(cat "$folder/Relance.MSGX")"
 
 click 138 528 # the send button
 key Return    # accepts the confirmation
-for _ in $(seq 100); do [ -e "$work/received" ] && break; sleep 0.1; done
-[ -e "$work/received" ] || fail "the mail program received nothing"
 expected='mailto:achats@exemple.test?SUBJECT=Relance&BODY=Madame, Merci.&BODY=&BODY=&BODY=Le service'
-[ "$(cat "$work/received")" = "$expected" ] || fail "received: $(cat "$work/received")"
+eventually holds "$work/received" "$expected" || fail "received: $(cat "$work/received" 2>/dev/null)"
 
 click 560 200 # back in the window (no window manager gives it the focus back)
 key ctrl+q
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Quorvane : Ombrix' >/dev/null 2>&1 || break; sleep 0.1; done
-if xdotool search --onlyvisible --name '^Quorvane : Ombrix' >/dev/null 2>&1; then fail "Ctrl+Q did not close the window"; fi
+closed() { ! xdotool search --onlyvisible --name '^Quorvane : Ombrix' >/dev/null 2>&1; }
+eventually closed || fail "Ctrl+Q did not close the window"
 grep -q '^Form1=40:30:900:560' "$folder/quorvane.INI" || fail "geometry not saved: $(cat "$folder/quorvane.INI")"
 grep -q "^EMAILS=$folder/EMAILS.TXT" "$folder/quorvane.INI" || fail "address-list path not saved"
 grep -q '^SIGN=98' "$folder/quorvane.INI" || fail "signature height not saved"
