@@ -1,5 +1,7 @@
 #include "platform/program_path.h"
 
+#include "platform/file_names.h"
+
 #include <QFile>
 
 #include <climits>
@@ -34,9 +36,7 @@ void setProgramFilePath(const QString &path)
 
 QString applicationTitle()
 {
-    const QString path = programFilePath();
-    QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    const QString name = extractFileName(programFilePath()).section(u'.', 0, 0);
     if (name.isEmpty())
         return name;
     return name.left(1) + name.mid(1).toLower();
