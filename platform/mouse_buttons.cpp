@@ -8,13 +8,13 @@ namespace {
 
 // The window system gives a widget the focus on a press of any button before the widget
 // sees it; so the control gives up that click focus and takes the focus here itself, on
-// the presses that may take it.
+// the presses that may take it. (Giving it up also reaches a focus proxy: a list whose
+// keyboard goes to an edit field strips the field's click focus too.)
 class ButtonFilter : public QObject
 {
 public:
     ButtonFilter(QWidget *control, QWidget *mouseArea, bool leftOnly)
-        : QObject(mouseArea), m_control(control), m_leftOnly(leftOnly),
-          m_takesFocus(control->focusPolicy() & Qt::ClickFocus)
+        : QObject(mouseArea), m_control(control), m_leftOnly(leftOnly)
     {
         control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::ClickFocus));
         mouseArea->installEventFilter(this);
@@ -27,7 +27,8 @@ public:
         case QEvent::MouseButtonDblClick:
             if (!acts(static_cast<QMouseEvent *>(event)->button()))
                 return m_leftOnly;
-            if (m_takesFocus && !m_control->hasFocus())
+            // Still focusable by the keyboard: a control that takes the focus at all.
+            if (m_control->focusPolicy() != Qt::NoFocus && !m_control->hasFocus())
                 m_control->setFocus(Qt::MouseFocusReason);
             return false;
         case QEvent::MouseButtonRelease:
@@ -50,7 +51,6 @@ private:
 
     QWidget *m_control;
     bool m_leftOnly;
-    bool m_takesFocus;
 };
 
 } // namespace

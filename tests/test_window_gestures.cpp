@@ -71,14 +71,15 @@ protected:
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
     }
-    // Through the window system, as a person's right click comes: the press and release
-    // reach the control under the pointer, and the context-menu event follows the press.
-    void rightClick(QWidget *area, QPoint at)
+    // Through the window system, as a person's click comes: the press and release reach
+    // the control under the pointer, the focus moves as the press decides, and after a right
+    // press comes the context-menu event.
+    void clickThroughWindow(QWidget *area, QPoint at, Qt::MouseButton button)
     {
         QWindow *window = form->windowHandle();
-        QTest::mouseClick(window, Qt::RightButton, {},
-                          window->mapFromGlobal(area->mapToGlobal(at)));
+        QTest::mouseClick(window, button, {}, window->mapFromGlobal(area->mapToGlobal(at)));
     }
+    void rightClick(QWidget *area, QPoint at) { clickThroughWindow(area, at, Qt::RightButton); }
     void rightClick(QAbstractItemView *list, int row)
     {
         rightClick(list->viewport(), rowCentre(list, row));
@@ -179,7 +180,8 @@ TEST_F(GesturesTest, rightClickOnAnyListOpensItsMenuAloneAndItsCommandActsOnTheS
     typeAtTheEnd(form->Memo_SIGN);
     QTest::keyClicks(form->Memo_SIGN, QStringLiteral(" retouchee"));
     // The user was in the subject box: a click elsewhere would leave it and reload.
-    focus(form->ComboObjet->editField());
+    clickThroughWindow(form->ComboObjet->editField(), QPoint(4, 4), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->ComboObjet->editField());
     const auto typedSignature = form->Memo_SIGN->text();
 
     const struct
