@@ -10,20 +10,11 @@ set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh" "$1"
 
-folder="$work/Quorvane"
-mkdir -p "$folder"
-printf '[quorvane]\r\nForm1=40:30:900:560\r\n[HAUTEUR]\r\nSIGN=98\r\n[FICHIER]\r\nEMAILS=%s\r\n' \
-    "$folder/EMAILS.TXT" >"$folder/quorvane.INI"
-printf 'Service Achats <achats@exemple.test>\r\nPaie Sud <paie@exemple.test>\r\n' >"$folder/EMAILS.TXT"
-printf 'R\xc3\xa9union\r\nRelance\r\n' >"$folder/OBJETS.TXT"
-reunion="$folder/R"$'\xc3\xa9'"union"
 printf 'Bonjour \xe9t\xe9 ' >"$reunion.MSGX" # Windows-1252
 printf 'Cordialement' >"$reunion.SIGNX"
-printf 'Madame,' >"$folder/Relance.MSGX"
-printf 'Le service' >"$folder/Relance.SIGNX"
 printf 'Autre signature' >"$folder/Autre.SIGNX"
 
-start_program "$folder"
+start_program
 
 click 560 200 # the message editor, "Réunion" loaded
 key ctrl+End

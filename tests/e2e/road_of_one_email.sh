@@ -24,19 +24,10 @@ MimeType=x-scheme-handler/mailto;
 DESKTOP
 printf '[Default Applications]\nx-scheme-handler/mailto=recorder.desktop\n' >"$home/.config/mimeapps.list"
 
-# The program folder: the program, its settings, an address list, two subjects.
-folder="$work/Quorvane"
-mkdir -p "$folder"
-printf '[quorvane]\r\nForm1=40:30:900:560\r\n[HAUTEUR]\r\nSIGN=98\r\n[FICHIER]\r\nEMAILS=%s\r\n' \
-    "$folder/EMAILS.TXT" >"$folder/quorvane.INI"
-printf 'Service Achats <achats@exemple.test>\r\nPaie Sud <paie@exemple.test>\r\n' >"$folder/EMAILS.TXT"
-printf 'R\xc3\xa9union\r\nRelance\r\n' >"$folder/OBJETS.TXT"
-printf 'Bonjour' >"$folder/R"$'\xc3\xa9'"union.MSGX"
-printf 'Cordialement' >"$folder/R"$'\xc3\xa9'"union.SIGNX"
-printf 'Madame,' >"$folder/Relance.MSGX"
-printf 'Le service' >"$folder/Relance.SIGNX"
+printf 'Bonjour' >"$reunion.MSGX"
+printf 'Cordialement' >"$reunion.SIGNX"
 
-start_program "$folder"
+start_program
 geometry=$(xdotool getwindowgeometry "$window")
 grep -q 'Position: 40,30' <<<"$geometry" || fail "window not at its stored position: $geometry"
 

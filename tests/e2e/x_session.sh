@@ -1,6 +1,6 @@
 # Shared by the end-to-end scripts, which source it with the built program as argument:
-# a work folder removed at exit, a private X server on a free display, a private home,
-# the program started from a program folder of its own under the xcb platform, and the
+# a work folder removed at exit, a private X server on a free display, a private home, a
+# program folder of its own from which the program starts under the xcb platform, and the
 # gestures the scripts make with xdotool.
 program=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -35,10 +35,23 @@ run() {
         XDG_DATA_DIRS=/usr/share XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 "$@"
 }
 
+# The program folder: its settings, an address list of two lines, two subjects (Réunion
+# and Relance) and Relance's files; each script writes Réunion's files ($reunion plus
+# the extension).
+folder="$work/Quorvane"
+mkdir -p "$folder"
+printf '[quorvane]\r\nForm1=40:30:900:560\r\n[HAUTEUR]\r\nSIGN=98\r\n[FICHIER]\r\nEMAILS=%s\r\n' \
+    "$folder/EMAILS.TXT" >"$folder/quorvane.INI"
+printf 'Service Achats <achats@exemple.test>\r\nPaie Sud <paie@exemple.test>\r\n' >"$folder/EMAILS.TXT"
+printf 'R\xc3\xa9union\r\nRelance\r\n' >"$folder/OBJETS.TXT"
+reunion="$folder/R"$'\xc3\xa9'"union"
+printf 'Madame,' >"$folder/Relance.MSGX"
+printf 'Le service' >"$folder/Relance.SIGNX"
+
 # Starts the program from its folder (copied there first) and waits for its window.
-start_program() { # folder
-    cp "$program" "$1/quorvane"
-    (cd "$1" && run QT_QPA_PLATFORM=xcb ./quorvane >"$work/app.log" 2>&1) &
+start_program() {
+    cp "$program" "$folder/quorvane"
+    (cd "$folder" && run QT_QPA_PLATFORM=xcb ./quorvane >"$work/app.log" 2>&1) &
     pids+=($!)
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvane : Ombrix' | head -n 1) ||
         fail "the window did not show"
