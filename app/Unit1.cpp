@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/file_drop.h"
+#include "platform/one_line_field.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -30,6 +31,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // One window per run: the record of current files starts empty with it.
     FILES = TFILES();
     setupUi(this);
+    platform::makeOneLine(Edit1);
     setWindowIcon(programIcon());
     resize(839, 467 + menuBar()->sizeHint().height());
     createDropTargets();

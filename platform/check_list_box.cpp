@@ -1,6 +1,7 @@
 #include "platform/check_list_box.h"
 
 #include "platform/check_list_model.h"
+#include "platform/mouse_buttons.h"
 
 #include <QCollator>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ CheckListBox::CheckListBox(QWidget *parent) : QListView(parent), m_model(new Che
     QFont small(QStringLiteral("Tahoma"));
     small.setPointSize(8);
     setFont(small);
+    platform::actOnLeftButtonOnly(this);
 }
 
 CheckListBox::~CheckListBox() = default;
@@ -164,12 +166,9 @@ void CheckListBox::keyPressEvent(QKeyEvent *event)
         emit itemClicked();
 }
 
+// Only the left button reaches the mouse handlers below.
 void CheckListBox::mousePressEvent(QMouseEvent *event)
 {
-    // Only the left button selects, as in a plain list box: a right click opens the menu
-    // on the line already selected.
-    if (event->button() != Qt::LeftButton)
-        return;
     m_pressedRow = -1;
     const QModelIndex pressed = indexAt(event->position().toPoint());
     // A press below the last line leaves the selection as it was.
@@ -184,7 +183,7 @@ void CheckListBox::mousePressEvent(QMouseEvent *event)
 void CheckListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || std::exchange(m_pressedRow, -1) < 0)
+    if (std::exchange(m_pressedRow, -1) < 0)
         return;
     // Dragging with the button held may have moved the selection: the line selected now is
     // the one clicked. Clicking the line already selected counts as well.
@@ -196,8 +195,6 @@ void CheckListBox::mouseReleaseEvent(QMouseEvent *event)
 // The press just before selected the line; the release after belongs to the double click.
 void CheckListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     m_pressedRow = -1;
     const QModelIndex index = indexAt(event->position().toPoint());
     const int selected = itemIndex();

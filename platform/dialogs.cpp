@@ -1,8 +1,10 @@
 #include "platform/dialogs.h"
 
+#include "platform/one_line_field.h"
 #include "platform/program_path.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,7 +79,9 @@ bool messageDlg(const QString &text, TMsgDlgType type, bool withCancel)
 
 bool execMessageBox(const MessageBoxRequest &request)
 {
-    QMessageBox box(messageBoxIcon(request.icon), request.title, request.text);
+    QMessageBox box(messageBoxIcon(request.icon), request.title, QString());
+    box.setTextFormat(request.textFormat);
+    box.setText(request.text);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton *escape = ok;
     if (request.withCancel)
@@ -94,12 +98,18 @@ std::optional<QString> execInputQuery(const InputQueryRequest &request)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
+    if (auto *prompt = dialog.findChild<QLabel *>())
+        prompt->setTextFormat(Qt::PlainText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    // Typing stops at 255 characters; a longer value given is shown whole, never cut.
-    if (auto *edit = dialog.findChild<QLineEdit *>())
+    // Typing stops at 255 characters and at a line break; the value given is shown whole,
+    // never cut.
+    auto *edit = dialog.findChild<QLineEdit *>();
+    if (edit)
         edit->setMaxLength(std::max<int>(255, request.value.size()));
     dialog.setTextValue(request.value);
+    if (edit)
+        makeOneLine(edit);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

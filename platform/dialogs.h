@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <optional>
 
@@ -33,9 +34,13 @@ struct MessageBoxRequest
     DialogIcon icon = DialogIcon::None;
     // "OK" and "Annuler" (Esc and the title bar's close answer "Annuler"); else "OK" alone.
     bool withCancel = false;
+    // The program's texts quote file names, subjects and settings as they stand: a tag in
+    // one of them is shown as typed, never as markup.
+    Qt::TextFormat textFormat = Qt::PlainText;
 };
 
-// The one-line input dialog: "OK" and "Annuler", at most 255 typed characters.
+// The one-line input dialog: "OK" and "Annuler", at most 255 typed characters; its field
+// takes pasted or dropped text up to the first line break. Its prompt is plain text.
 struct InputQueryRequest
 {
     QString title;

@@ -1,6 +1,7 @@
 #include "platform/file_list_box.h"
 
 #include "platform/errors.h"
+#include "platform/mouse_buttons.h"
 
 #include <QCollator>
 #include <QDir>
@@ -31,6 +32,7 @@ FileListBox::FileListBox(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    platform::actOnLeftButtonOnly(this);
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::onSelectionChanged);
 }
 

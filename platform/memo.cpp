@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QKeyEvent>
 #include <QTextDocument>
 
 namespace {
@@ -48,6 +49,21 @@ QString Memo::text() const
 void Memo::setText(const QString &text)
 {
     setPlainText(text);
+}
+
+// Shift+Enter would put the editor's own line separator (U+2028) into the text, which no
+// file reads back as a line break and the send would not break either: every key that
+// breaks a line makes the CR LF that Enter makes.
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->matches(QKeySequence::InsertLineSeparator)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                    event->isAutoRepeat(), ushort(event->count()));
+    QPlainTextEdit::keyPressEvent(&enter);
+    event->setAccepted(enter.isAccepted());
 }
 
 void Memo::loadFromFile(const QString &path)

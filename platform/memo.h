@@ -24,6 +24,9 @@ public:
     // Writes the text exactly as held, in the encoding remembered. Raises EFCreateError.
     void saveToFile(const QString &path) const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
 };

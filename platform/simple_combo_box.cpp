@@ -1,5 +1,8 @@
 #include "platform/simple_combo_box.h"
 
+#include "platform/mouse_buttons.h"
+#include "platform/one_line_field.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +45,11 @@ SimpleComboBox::SimpleComboBox(QWidget *parent)
     // in the list.
     m_list->setFocusProxy(m_edit);
     setFocusProxy(m_edit);
+    // A subject is one line; the items, read from a file, are shown as they stand.
+    platform::makeOneLine(m_edit);
+    // A right click anywhere on the box opens its menu alone.
+    platform::actOnLeftButtonOnly(m_list);
+    platform::rightClickOpensMenuOnly(m_edit, m_edit);
     // A right click on the edit field asks for the box's own context menu.
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_edit, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
@@ -56,7 +64,7 @@ SimpleComboBox::SimpleComboBox(QWidget *parent)
     });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.row() == itemIndex()) {
-            m_edit->setText(item(index.row()));
+            platform::setOneLineText(m_edit, item(index.row()));
             m_edit->selectAll();
         }
     });
@@ -119,7 +127,7 @@ QString SimpleComboBox::text() const
 
 void SimpleComboBox::setText(const QString &text)
 {
-    m_edit->setText(text);
+    platform::setOneLineText(m_edit, text);
 }
 
 int SimpleComboBox::itemIndex() const
@@ -132,7 +140,7 @@ void SimpleComboBox::setItemIndex(int index)
 {
     selectRow(index);
     if (itemIndex() >= 0)
-        m_edit->setText(item(index));
+        platform::setOneLineText(m_edit, item(index));
 }
 
 void SimpleComboBox::deleteSelected()
@@ -199,7 +207,7 @@ bool SimpleComboBox::completeTyped(const QString &typed)
     const int previous = itemIndex();
     const QString rest = found->mid(wanted.size());
     selectRow(row);
-    m_edit->setText(wanted + rest);
+    platform::setOneLineText(m_edit, wanted + rest);
     m_edit->setSelection(wanted.size(), rest.size());
     if (row != previous)
         emit picked();
@@ -216,7 +224,7 @@ void SimpleComboBox::stepSelection(int step)
     if (row == previous)
         return;
     selectRow(row);
-    m_edit->setText(item(row));
+    platform::setOneLineText(m_edit, item(row));
     m_edit->selectAll();
     emit picked();
 }
@@ -240,7 +248,7 @@ void SimpleComboBox::onUserSelection()
     const int row = itemIndex();
     if (row < 0)
         return;
-    m_edit->setText(item(row));
+    platform::setOneLineText(m_edit, item(row));
     m_edit->selectAll();
     emit picked();
 }

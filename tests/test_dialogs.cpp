@@ -1,34 +1,20 @@
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/program_path.h"
 #include "support/vx32_Dialogs.h"
 #include "test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Acts on the next modal dialog once it is open, as a person would.
-void whenDialogOpens(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
-}
 
 void press(Qt::Key key)
 {
@@ -132,4 +118,50 @@ TEST(MessageDialogTypes, chooseTitleAndIcon)
     dialogs.messageAnswers = {false};
     EXPECT_FALSE(DlgConfirm(QStringLiteral("?"), mtConfirmation));
     EXPECT_TRUE(dialogs.messages.back().withCancel);
+}
+
+TEST(RealDialogs, showTheirTextsAsPlainTextTagsAndAll)
+{
+    const QString tagged = QStringLiteral("<b>BIG</b><br>x");
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    whenDialogOpens([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        format = box->textFormat();
+        shown = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    platform::showErrorBox(tagged);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, tagged + u'.');
+
+    format = Qt::RichText;
+    whenDialogOpens([&](QWidget *dialog) {
+        const QLabel *prompt = dialog->findChild<QLabel *>();
+        format = prompt->textFormat();
+        shown = prompt->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    platform::inputQuery({QStringLiteral("Corriger"), tagged, QString()});
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, tagged);
+}
+
+TEST(RealDialogs, inputQueryTakesAPasteUpToItsFirstLineBreakAndTheValueGivenWhole)
+{
+    // A line read from a file may hold a line separator: it is shown and returned as given.
+    const QString given = QStringLiteral("Ann\u2028Bis <ann@exemple.test>");
+    press(Qt::Key_Return);
+    EXPECT_EQ(platform::inputQuery({QStringLiteral("Corriger"), QStringLiteral("EMAIL"), given}),
+              given);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Paie\r\nSud"));
+    whenDialogOpens([](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(platform::inputQuery({QStringLiteral("Corriger"), QStringLiteral("EMAIL"), given}),
+              QStringLiteral("Paie"));
 }

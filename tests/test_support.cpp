@@ -2,8 +2,10 @@
 
 #include "platform/program_path.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -32,6 +34,8 @@ bool DialogRecorder::messageBox(const platform::MessageBoxRequest &request)
 std::optional<QString> DialogRecorder::inputQuery(const platform::InputQueryRequest &request)
 {
     inputs.push_back(request);
+    if (realInputDialogs)
+        return platform::execInputQuery(request);
     if (inputAnswers.empty() || !inputAnswers.front().has_value()) {
         if (!inputAnswers.empty())
             inputAnswers.pop_front();
@@ -40,6 +44,20 @@ std::optional<QString> DialogRecorder::inputQuery(const platform::InputQueryRequ
     const QString answer = *inputAnswers.front();
     inputAnswers.pop_front();
     return answer;
+}
+
+void whenDialogOpens(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
 }
 
 QStringList DialogRecorder::messageTexts() const

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -36,11 +37,16 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     // Runs while a message box is "open", to look at the program's state at that moment.
     std::function<void(const platform::MessageBoxRequest &)> whileShown;
+    // Shows the real input dialogs instead, for the test to drive as a person would.
+    bool realInputDialogs = false;
 
     QStringList messageTexts() const;
     // The texts of the error boxes shown.
     QStringList errorTexts() const;
 };
+
+// Acts on the next modal dialog once it is open, as a person would.
+void whenDialogOpens(std::function<void(QWidget *)> act);
 
 // Gives a file or folder other mode bits for the scope's lifetime, as a user would with
 // chmod, and puts the old ones back.
