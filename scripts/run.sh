@@ -13,8 +13,14 @@ scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --parallel "$(nproc)" --target quorvane
 mkdir -p "$folder"
-# Copied beside the old program file, then renamed over it: a copy of the program that
-# is still running keeps its own file, and a failed copy leaves the old one whole.
+# A running program file cannot be opened for writing. Replacing it under a running copy
+# would make that copy lose its own name, and with it the name of its settings file.
+if [ -e "$folder/quorvane" ] && ! (: >>"$folder/quorvane") 2>/dev/null; then
+    echo "Quorvane is running from $folder: close it, then run this again." >&2
+    exit 1
+fi
+# Copied beside the old program file, then renamed over it: a failed copy leaves the old
+# one whole.
 cp build/app/quorvane "$folder/.quorvane.new"
 mv -f "$folder/.quorvane.new" "$folder/quorvane"
 echo "Quorvane starts from $folder"
