@@ -3,11 +3,13 @@
 #include "platform/one_line_field.h"
 #include "platform/program_path.h"
 
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -31,6 +33,21 @@ QMessageBox::Icon messageBoxIcon(DialogIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Wide enough to show an address line of 60 characters whole, and a longer value given
+// too as far as the screen allows.
+void widenForLine(QLineEdit *edit, const QString &value)
+{
+    edit->ensurePolished();
+    const QFontMetrics metrics = edit->fontMetrics();
+    // The field's own size hint is the frame and margins around 17 "x".
+    const int around = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+    const int text = std::max(60 * metrics.averageCharWidth(), metrics.horizontalAdvance(value));
+    int width = around + text + metrics.averageCharWidth();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() * 3 / 4);
+    edit->setMinimumWidth(width);
 }
 
 } // namespace
@@ -108,8 +125,10 @@ std::optional<QString> execInputQuery(const InputQueryRequest &request)
     if (edit)
         edit->setMaxLength(std::max<int>(255, request.value.size()));
     dialog.setTextValue(request.value);
-    if (edit)
+    if (edit) {
         makeOneLine(edit);
+        widenForLine(edit, request.value);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds
 # (default 20), starting from the seed corpus in tests/fuzz/corpus. Findings are written
-# to the current folder as crash-*, leak-* or timeout-* files, and the run fails.
+# to the repository's root as crash-*, leak-* or timeout-* files, and the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}

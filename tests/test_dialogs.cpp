@@ -93,6 +93,36 @@ TEST(RealDialogs, inputQueryKeepsALongValueWhole)
               longLine);
 }
 
+TEST(RealDialogs, inputQueryShowsAnAddressLineOf60CharactersWhole)
+{
+    // As a list holds them, and after "Tout en Majuscules", whose capitals are wider.
+    const QString line =
+        QStringLiteral("Service Achats Région Sud-Ouest <achats.sudouest@exemple.fr>");
+    ASSERT_EQ(line.size(), 60);
+    for (const QString &value : {line, line.toUpper()}) {
+        int scrolledBy = -1;
+        bool caretInside = false;
+        whenDialogOpens([&](QWidget *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>();
+            // Painting scrolls a field too narrow, to keep the caret in view.
+            const auto caret = [edit] {
+                edit->repaint();
+                return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            };
+            edit->home(false);
+            const int start = caret().center().x();
+            edit->end(false);
+            scrolledBy =
+                start + edit->fontMetrics().horizontalAdvance(value) - caret().center().x();
+            caretInside = edit->rect().contains(caret());
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        platform::inputQuery({QStringLiteral("Corriger"), QStringLiteral("EMAIL"), value});
+        EXPECT_EQ(scrolledBy, 0) << value.toStdString();
+        EXPECT_TRUE(caretInside) << value.toStdString();
+    }
+}
+
 TEST(MessageDialogTypes, chooseTitleAndIcon)
 {
     DialogRecorder dialogs;
