@@ -26,4 +26,5 @@ public:
 
 private:
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
+    mutable platform::UnshownContentGuard m_unshown;
 };

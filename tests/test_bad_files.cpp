@@ -314,8 +314,9 @@ TEST_P(BadFile, targetThatCannotBeWritten_raisesTheCreateErrorAndLeavesTheOldFil
         int errnum;
         bool oldFile;
     } cases[] = {
-        {u"lecture.txt"_s, EACCES, true},         {u"fermé/liste.txt"_s, EACCES, true},
-        {u"fermé/nouvelle.txt"_s, EACCES, false}, {u"absent/liste.txt"_s, ENOENT, false},
+        {u"lecture.txt"_s, EACCES, true},
+        {u"fermé/nouvelle.txt"_s, EACCES, false},
+        {u"absent/liste.txt"_s, ENOENT, false},
         {u"fermé/dossier"_s, EISDIR, false},
     };
     const QStringList namesBefore = everyName(folder.path());

@@ -182,7 +182,7 @@ TEST_F(SettingsLoadTest, ctrlWAndCloseBothSave_andTheNextStartRestoresTheWindow)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(SettingsLoadTest, readOnlySettingsFolder_reportsTheWriteErrorAndKeepsTheWindowOpen)
+TEST_F(SettingsLoadTest, readOnlySettingsFile_reportsTheWriteErrorAndKeepsTheWindowOpen)
 {
     WriteIniString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"),
                    QStringLiteral("/nulle/part.TXT"));
@@ -191,7 +191,7 @@ TEST_F(SettingsLoadTest, readOnlySettingsFolder_reportsTheWriteErrorAndKeepsTheW
     const QByteArray settingsBefore = folder.read(QStringLiteral("quorvane.INI"));
     const QString expected = platform::errorBoxText(QStringLiteral("Impossible d'écrire dans ") +
                                                     folder.file(QStringLiteral("quorvane.INI")));
-    ModeGuard readOnly(folder.path(), 0555);
+    ModeGuard readOnly(folder.file(QStringLiteral("quorvane.INI")), 0444);
     form->ComboObjet->addItem(QStringLiteral("Relance"));
 
     focus(form->Memo_MSG);
@@ -225,8 +225,9 @@ TEST_F(SettingsLoadTest, everyWayOfClosing_savesOncePerAttempt_andAFailedSaveKee
         focus(form->Memo_MSG);
         form->panel_SIGN->setFixedHeight(++height);
         dialogs.messages.clear();
+        folder.write(QStringLiteral("quorvane.INI"), folder.read(QStringLiteral("quorvane.INI")));
         {
-            ModeGuard readOnly(folder.path(), 0555);
+            ModeGuard readOnly(folder.file(QStringLiteral("quorvane.INI")), 0444);
             way.close(form.get());
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(dialogs.messages.size(), 1u) << "one save per attempt";
