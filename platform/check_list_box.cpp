@@ -87,8 +87,7 @@ void CheckListBox::saveToFile(const QString &path) const
     // Line by line: a big list is never joined into a second copy to be saved.
     m_unshown.save(path, [&] {
         platform::writeTextFile(path, m_encoding, [this](platform::TextSink &sink) {
-            m_model->lines().forEachJoinedPiece(
-                [&sink](QStringView piece) { sink.append(piece); });
+            m_model->lines().forEachJoinedPiece([&sink](QStringView piece) { sink.append(piece); });
         });
     });
 }

@@ -470,8 +470,7 @@ QString fullPath(const QString &path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
-void UnshownContentGuard::load(const QString &path,
-                               const std::function<void(DecodedText &&)> &show)
+void UnshownContentGuard::load(const QString &path, const std::function<void(DecodedText &&)> &show)
 {
     try {
         DecodedText decoded = readTextFile(path);
