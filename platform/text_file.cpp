@@ -386,6 +386,52 @@ QByteArray encodeText(QStringView text, TextEncoding encoding)
     return bytes;
 }
 
+QString decodeBytes(QByteArrayView bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                        QStringDecoder::Flag::ConvertInitialBom)
+            .decode(bytes);
+    case TextEncoding::Windows1252: {
+        QString text(bytes.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            text[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
+        return text;
+    }
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        break;
+    }
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    if (encoding == TextEncoding::Utf16BE)
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), out);
+    else
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), out);
+    return text;
+}
+
+std::optional<QByteArray> encodeBytes(QStringView text, TextEncoding encoding)
+{
+    const bool utf16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.utf16()[i];
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(text.utf16()[i + 1]);
+        if (encoding == TextEncoding::Windows1252) {
+            if (QChar::isSurrogate(c) || (toWindows1252(c) == '?' && c != u'?'))
+                return std::nullopt;
+        } else if (!utf16 && QChar::isSurrogate(c) && !pair) {
+            return std::nullopt;
+        }
+        if (pair)
+            ++i;
+    }
+    return encodeText(text, encoding).sliced(markOf(encoding).size());
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;

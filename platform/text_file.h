@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,13 @@ DecodedText decodeText(const QByteArray &bytes);
 // Text to bytes, preceded by the encoding's mark where it has one. Characters that
 // Windows-1252 cannot represent become "?".
 QByteArray encodeText(QStringView text, TextEncoding encoding);
+
+// Bytes without a mark in the given encoding, every character kept (a NUL too). Unlike a
+// whole file's text, a leading U+FEFF is a character here, not a mark.
+QString decodeBytes(QByteArrayView bytes, TextEncoding encoding);
+// Text to bytes without a mark; nothing when a character has no bytes in that encoding
+// (Windows-1252 lacks most characters, and no Unicode form holds half a surrogate pair).
+std::optional<QByteArray> encodeBytes(QStringView text, TextEncoding encoding);
 
 // Encodes text handed over in pieces of any size, through two small reused buffers, and
 // passes the bytes on to a sink: a big text is never encoded whole. The mark comes first; a
