@@ -190,11 +190,13 @@ struct Replaced
 // while it is written leaves nothing behind.
 Replaced replaceAtomically(const QByteArray &target, const QByteArray &folder,
                            const struct stat *old,
-                           const std::function<int(const ByteSink &)> &produce)
+                           const std::function<int(const ByteSink &)> &produce,
+                           bool mayBeUnnamed = true)
 {
     const mode_t mode = old ? (old->st_mode & 07777) : newFileMode();
     QByteArray name;
-    FileDescriptor fd(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    FileDescriptor fd(
+        mayBeUnnamed ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1);
     const bool unnamed = fd.get() >= 0;
     if (!unnamed)
         fd.reset(openNamed(folder, mode, name));
@@ -221,12 +223,10 @@ Replaced replaceAtomically(const QByteArray &target, const QByteArray &folder,
         return discard(error);
     if (::fsync(fd.get()) != 0)
         return discard(errno);
-    if (unnamed) {
-        if (const int error = nameUnnamed(fd.get(), folder, name)) {
-            name.clear();
-            return {error};
-        }
-    }
+    // Without /proc an unnamed file cannot be named by a user other than root: the save
+    // is made again the other way.
+    if (unnamed && nameUnnamed(fd.get(), folder, name) != 0)
+        return replaceAtomically(target, folder, old, produce, false);
     if (const int error = fd.release())
         return discard(error);
     if (::rename(name.constData(), target.constData()) != 0)

@@ -369,6 +369,21 @@ TEST(IniFile, fileThatCannotBeWritten_raisesWriteError_andStaysAsItWas)
     }
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("sub/new.INI"))));
 
+    // A file that may be written, in that folder, is written in place, in its encoding.
+    const QByteArray utf16File = utf16(QStringLiteral("[S]\r\nk=1\r\n"), false);
+    folder.write(QStringLiteral("sub/s.INI"), utf16File);
+    {
+        const ModeGuard readOnly(folder.file(QStringLiteral("sub")), 0555);
+        const IniFile inPlace(folder.file(QStringLiteral("sub/s.INI")));
+        inPlace.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("é"));
+        EXPECT_EQ(inPlace.readString(QStringLiteral("S"), QStringLiteral("k"), missing),
+                  QStringLiteral("é"));
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("sub/s.INI")),
+              utf16(QStringLiteral("[S]\r\nk=é\r\n"), false));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("s.INI")});
+
     expectWriteError(IniFile(folder.file(QStringLiteral("nowhere/new.INI"))), "S", "k",
                      QStringLiteral("2"));
     const IniFile folderAsFile(folder.file(QStringLiteral("sub")));
