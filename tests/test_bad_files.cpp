@@ -167,6 +167,13 @@ QStringList everyName(const QString &folder)
                                   QDir::Name);
 }
 
+// Sparse: it takes no room on the disk.
+bool makeThreeGigabyteFile(const QString &path)
+{
+    QFile huge(path);
+    return huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30);
+}
+
 // UTF-16 BE, so that a control that has read it writes a mark and two bytes a character:
 // what a failed read or save must leave exactly as it was.
 const QByteArray earlierFile = bytesOf("\xFE\xFF\0A\0v\0a\0n\0t\0\r\0\n");
@@ -200,9 +207,7 @@ TEST_P(BadFile, fileThatCannotBeRead_raisesTheOpenErrorAndKeepsTextAndEncoding)
     QDir(folder.path()).mkdir(u"dossier"_s);
     folder.write(u"secret.txt"_s, "secret\r\n");
     const ModeGuard unreadable(folder.file(u"secret.txt"_s), 0);
-    QFile huge(folder.file(u"énorme.txt"_s));
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30)); // sparse
-    huge.close();
+    ASSERT_TRUE(makeThreeGigabyteFile(folder.file(u"énorme.txt"_s)));
     const struct
     {
         QString path;
@@ -426,9 +431,7 @@ TEST_P(BadFile, unchangedAfterAReadThatFailedOrLostText_aSaveWritesNothing_aChan
                                         "a\0b\0c");
     const QByteArray badMarkedUtf8 = bytesOf("\xEF\xBB\xBF"
                                              "caf\xE9\r\n");
-    QFile huge(folder.file(u"énorme.txt"_s));
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30)); // sparse
-    huge.close();
+    ASSERT_TRUE(makeThreeGigabyteFile(folder.file(u"énorme.txt"_s)));
     const struct
     {
         QString name;
@@ -589,27 +592,43 @@ private:
     bool m_mounted = false;
 };
 
-TEST(FullDisk, saveBiggerThanTheFreeSpace_failsAndLeavesTheOldFileAndNoTemporaryFile)
+// Each control, holding more than the small disk has room for, fails to save over
+// disque/liste.txt, which keeps its old bytes.
+void expectEverySaveFailsForLackOfSpace(const ProgramFolder &folder, const QByteArray &old)
 {
-    ProgramFolder folder;
-    QDir(folder.path()).mkdir(u"disque"_s);
-    const SmallDisk disk(folder.file(u"disque"_s));
-    if (!disk.isMounted())
-        GTEST_SKIP() << "mounting a small disk needs root and the right to mount";
-    folder.write(u"disque/liste.txt"_s, "ancien\r\n");
-    folder.write(u"disque/Quorvane.INI"_s, "[S]\nk=ancien\n");
-    disk.fill("remplissage");
-    const QStringList names = everyName(folder.file(u"disque"_s));
     folder.write(u"grande.txt"_s, QByteArray("une ligne de texte\r\n").repeated(1000));
-
     for (const Kind kind : {Kind::AddressList, Kind::SubjectList, Kind::Editor}) {
         SCOPED_TRACE(int(kind));
         const std::unique_ptr<TextControl> control = makeControl(kind);
         control->load(u"grande.txt"_s);
         EXPECT_EQ(messageOf<EFCreateError>([&] { control->save(u"disque/liste.txt"_s); }),
                   createError(folder.file(u"disque/liste.txt"_s), ENOSPC));
-        EXPECT_EQ(folder.read(u"disque/liste.txt"_s), "ancien\r\n");
+        EXPECT_EQ(folder.read(u"disque/liste.txt"_s), old);
     }
+}
+
+// A folder "disque" holding a full small disk.
+class FullDisk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!disk.isMounted())
+            GTEST_SKIP() << "mounting a small disk needs root and the right to mount";
+    }
+
+    ProgramFolder folder;
+    const bool made = QDir(folder.path()).mkdir(u"disque"_s);
+    const SmallDisk disk{folder.file(u"disque"_s)};
+};
+
+TEST_F(FullDisk, saveBiggerThanTheFreeSpace_failsAndLeavesTheOldFileAndNoTemporaryFile)
+{
+    folder.write(u"disque/liste.txt"_s, "ancien\r\n");
+    folder.write(u"disque/Quorvane.INI"_s, "[S]\nk=ancien\n");
+    disk.fill("remplissage");
+    const QStringList names = everyName(folder.file(u"disque"_s));
+    expectEverySaveFailsForLackOfSpace(folder, "ancien\r\n");
     const platform::IniFile ini(u"disque/Quorvane.INI"_s);
     EXPECT_EQ(messageOf<EIniFileException>(
                   [&] { ini.writeString(u"S"_s, u"k"_s, QString(20000, u'x')); }),
@@ -618,13 +637,8 @@ TEST(FullDisk, saveBiggerThanTheFreeSpace_failsAndLeavesTheOldFileAndNoTemporary
     EXPECT_EQ(everyName(folder.file(u"disque"_s)), names);
 }
 
-TEST(FullDisk, inPlaceSaveBiggerThanTheFreeSpace_failsBeforeChangingAByte)
+TEST_F(FullDisk, inPlaceSaveBiggerThanTheFreeSpace_failsBeforeChangingAByte)
 {
-    ProgramFolder folder;
-    QDir(folder.path()).mkdir(u"disque"_s);
-    const SmallDisk disk(folder.file(u"disque"_s));
-    if (!disk.isMounted())
-        GTEST_SKIP() << "mounting a small disk needs root and the right to mount";
     const QByteArray old = QByteArray("ancien contenu\r\n").repeated(200);
     folder.write(u"disque/liste.txt"_s, old);
     // A second name makes the save write the file itself.
@@ -634,16 +648,7 @@ TEST(FullDisk, inPlaceSaveBiggerThanTheFreeSpace_failsBeforeChangingAByte)
     disk.fill("remplissage");
     const QStringList names = everyName(folder.file(u"disque"_s));
     const ino_t inode = statOf(folder.file(u"disque/liste.txt"_s)).st_ino;
-    folder.write(u"grande.txt"_s, QByteArray("une ligne de texte\r\n").repeated(1000));
-
-    for (const Kind kind : {Kind::AddressList, Kind::SubjectList, Kind::Editor}) {
-        SCOPED_TRACE(int(kind));
-        const std::unique_ptr<TextControl> control = makeControl(kind);
-        control->load(u"grande.txt"_s);
-        EXPECT_EQ(messageOf<EFCreateError>([&] { control->save(u"disque/liste.txt"_s); }),
-                  createError(folder.file(u"disque/liste.txt"_s), ENOSPC));
-        EXPECT_EQ(folder.read(u"disque/liste.txt"_s), old);
-    }
+    expectEverySaveFailsForLackOfSpace(folder, old);
     EXPECT_EQ(statOf(folder.file(u"disque/liste.txt"_s)).st_ino, inode);
     EXPECT_EQ(everyName(folder.file(u"disque"_s)), names);
 }
