@@ -3,6 +3,7 @@
 #include "app/extract_email.h"
 #include "platform/check_list_box.h"
 #include "platform/dialogs.h"
+#include "platform/ini_file.h"
 #include "platform/letter_case.h"
 #include "support/vx32_Dialogs.h"
 #include "support/vx32_ini.h"
@@ -40,6 +41,10 @@ void TForm1::JvDragDrop1Drop(const QStringList &Value)
         DlgMessage(QStringLiteral("Extension TXT uniquement"), mtWarning);
         return;
     }
+    // A path that the settings could never store (a line break in it) is refused before
+    // anything changes, with the error its storing would give; else every later settings
+    // save would fail on it and the window could not be closed.
+    platform::IniFile(GetIniFileName()).checkValue(name);
     // The path is taken only once its lines are in: a file that cannot be read changes
     // nothing.
     JvCheckListBox1->loadFromFile(name);

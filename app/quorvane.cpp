@@ -5,6 +5,7 @@
 int main(int argc, char **argv)
 {
     Application application(argc, argv);
+    application.closeWindowsOnTerminationSignals();
     platform::trySetStyle(QStringLiteral("Metropolis UI Blue"));
     // Built hidden; its creation event loads the settings, so it first shows where it was.
     TForm1 Form1;

@@ -5,7 +5,15 @@
 #include "platform/key_names_fr.h"
 #include "platform/program_path.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +41,17 @@ public:
         return true;
     }
 };
+
+// A signal handler may do next to nothing: it writes a byte that the event loop reads.
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
 
 void markRaised(QEvent *event)
 {
@@ -67,6 +86,40 @@ bool Application::dispatch(const std::function<void()> &handler)
     HandlerEvent event(handler);
     QCoreApplication::sendEvent(&runner, &event);
     return !event.raised;
+}
+
+void Application::closeWindowsOnTerminationSignals()
+{
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char drained[64];
+        while (::read(signalPipe[0], drained, sizeof drained) > 0) {
+        }
+        closeWindowsAsAsked();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signalNumber, &action, nullptr);
+}
+
+void Application::closeWindowsAsAsked()
+{
+    // A modal dialog runs inside a handler: it is answered "Annuler" first, and the windows
+    // are closed once the handler that showed it has gone on.
+    if (QWidget *modal = activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, [this] { closeWindowsAsAsked(); });
+        return;
+    }
+    closeAllWindows();
 }
 
 namespace platform {

@@ -17,6 +17,14 @@ public:
     // the handler alone and never unwinds through the window system's own code.
     // Returns false when the handler raised one (after its error box was shown).
     static bool dispatch(const std::function<void()> &handler);
+
+    // SIGTERM (sent at logout and shutdown), SIGHUP and SIGINT then close the windows as
+    // the user would, so that what their close saves is saved, and the program ends. A
+    // modal dialog open at that moment is closed first, as its "Annuler" would.
+    void closeWindowsOnTerminationSignals();
+
+private:
+    void closeWindowsAsAsked();
 };
 
 namespace platform {

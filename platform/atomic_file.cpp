@@ -3,7 +3,7 @@
 #include "platform/large_pages.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -45,6 +45,12 @@ public:
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int get() const { return m_fd; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Hands the descriptor over without closing it.
     int take() { return std::exchange(m_fd, -1); }
     int release()
@@ -106,6 +112,165 @@ QByteArray resolvedTarget(const QString &path)
     return name;
 }
 
+// Random letters for a temporary name: short, so that any name the folder accepts for the
+// file itself can be saved.
+QByteArray temporaryName(const QByteArray &folder)
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = folder + "/.quorvane-";
+    for (int i = 0; i < 8; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+// What the user's umask leaves of 0666: the mode of a new file.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+int writeProduced(int fd, const std::function<int(const ByteSink &)> &produce, qsizetype &size)
+{
+    size = 0;
+    return produce([fd, &size](QByteArrayView bytes) {
+        size += bytes.size();
+        return writeAll(fd, bytes);
+    });
+}
+
+// A short-named file in the folder, for file systems without unnamed files.
+int openNamed(const QByteArray &folder, mode_t mode, QByteArray &name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = temporaryName(folder);
+        const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Gives an unnamed file a short name in its folder, just before it is renamed over the
+// target. Root may link it from its descriptor; others go through /proc.
+int nameUnnamed(int fd, const QByteArray &folder, QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = temporaryName(folder);
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0 ||
+            ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+                0)
+            return 0;
+        if (errno != EEXIST)
+            break;
+    }
+    return errno;
+}
+
+// A rename is on the disk only once its folder is.
+void flushFolder(const QByteArray &folder)
+{
+    FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
+}
+
+struct Replaced
+{
+    int error = 0;
+    // The new file could not be given the old one's owner; nothing was changed.
+    bool ownerLost = false;
+};
+
+// The new contents go to a file of their own in the same folder, flushed, then renamed
+// over the target: the target is always whole, old or new. Where the file system has
+// unnamed files (O_TMPFILE), the new file gets a name only to be renamed, so that a kill
+// while it is written leaves nothing behind.
+Replaced replaceAtomically(const QByteArray &target, const QByteArray &folder,
+                           const struct stat *old,
+                           const std::function<int(const ByteSink &)> &produce,
+                           bool mayBeUnnamed = true)
+{
+    const mode_t mode = old ? (old->st_mode & 07777) : newFileMode();
+    QByteArray name;
+    FileDescriptor fd(
+        mayBeUnnamed ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1);
+    const bool unnamed = fd.get() >= 0;
+    if (!unnamed)
+        fd.reset(openNamed(folder, mode, name));
+    if (fd.get() < 0)
+        return {errno};
+    const auto discard = [&](int error) {
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+        return Replaced{error};
+    };
+
+    struct stat made;
+    if (old && ::fstat(fd.get(), &made) == 0 &&
+        (made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+        ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+        discard(0);
+        return {0, true};
+    }
+    // The umask applied at creation; the mode asked for is the one wanted.
+    if (::fchmod(fd.get(), mode) != 0)
+        return discard(errno);
+    qsizetype size = 0;
+    if (const int error = writeProduced(fd.get(), produce, size))
+        return discard(error);
+    if (::fsync(fd.get()) != 0)
+        return discard(errno);
+    // Without /proc an unnamed file cannot be named by a user other than root: the save
+    // is made again the other way.
+    if (unnamed && nameUnnamed(fd.get(), folder, name) != 0)
+        return replaceAtomically(target, folder, old, produce, false);
+    if (const int error = fd.release())
+        return discard(error);
+    if (::rename(name.constData(), target.constData()) != 0)
+        return discard(errno);
+    flushFolder(folder);
+    return {};
+}
+
+// Writes the file itself, keeping its inode, owner, mode and other names. The new size is
+// reserved before any byte is written, so that a full disk is found while the old
+// contents are still whole. A crash during the write itself leaves the file part new,
+// part old: the platform has no way to overwrite a file in place all at once.
+int writeInPlace(const QByteArray &target, const std::function<int(const ByteSink &)> &produce)
+{
+    FileDescriptor fd(::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return errno;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    qsizetype size = 0;
+    const int counted = produce([&size](QByteArrayView bytes) {
+        size += bytes.size();
+        return 0;
+    });
+    if (counted)
+        return counted;
+    if (size > 0) {
+        const int error = ::posix_fallocate(fd.get(), 0, off_t(size));
+        // Without reservations on this file system the write goes on as it would anyway.
+        if (error && error != EOPNOTSUPP && error != ENOSYS)
+            return error;
+    }
+    if (const int error = writeProduced(fd.get(), produce, size))
+        return error;
+    if (::ftruncate(fd.get(), off_t(size)) != 0)
+        return errno;
+    if (::fsync(fd.get()) != 0)
+        return errno;
+    return fd.release();
+}
+
 } // namespace
 
 FileReader::~FileReader()
@@ -162,6 +327,15 @@ int FileReader::rewind()
     return ::lseek(m_fd, 0, SEEK_SET) == 0 ? 0 : errno;
 }
 
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    struct stat st;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty() || ::stat(encoded.constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 int readWholeFile(const QString &path, QByteArray &contents)
 {
     FileReader file;
@@ -211,36 +385,18 @@ int replaceFileContents(const QString &path, const std::function<int(const ByteS
     } else if (errno != ENOENT) {
         return errno;
     }
-    if (const int error = permissionError(folder, W_OK | X_OK, anyWriteBit))
-        return error;
+    const int folderError = permissionError(folder, W_OK | X_OK, anyWriteBit);
+    if (!exists && folderError)
+        return folderError;
 
-    QByteArray temporary = folder + "/." + target.mid(target.lastIndexOf('/') + 1) + ".XXXXXX";
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
-        return errno;
-
-    mode_t mode = 0;
-    if (exists) {
-        mode = old.st_mode & 07777;
-        // Best effort: a file keeps its owner when root saves it.
-        [[maybe_unused]] const int ownerKept = ::fchown(fd.get(), old.st_uid, old.st_gid);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    int error = ::fchmod(fd.get(), mode) == 0 ? 0 : errno;
-    if (!error)
-        error = produce([&fd](QByteArrayView bytes) { return writeAll(fd.get(), bytes); });
-    if (!error && ::fsync(fd.get()) != 0)
-        error = errno;
-    if (const int closeError = fd.release(); !error)
-        error = closeError;
-    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
-        error = errno;
-    if (error)
-        ::unlink(temporary.constData());
-    return error;
+    // A new file cannot keep a folder that may not be written, nor the other names of
+    // the file, nor an owner that this user cannot give: then the file itself is written.
+    if (exists && (folderError || old.st_nlink > 1))
+        return writeInPlace(target, produce);
+    const Replaced replaced = replaceAtomically(target, folder, exists ? &old : nullptr, produce);
+    if (replaced.ownerLost)
+        return writeInPlace(target, produce);
+    return replaced.error;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -32,6 +33,17 @@ private:
     qsizetype m_size = 0;
 };
 
+// Which file a path names (after its symbolic links): the same for all its hard links.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// Nothing when the path names no file.
+std::optional<FileIdentity> fileIdentity(const QString &path);
+
 // Reads a whole file. Returns 0, or the error number that says why it could not.
 // A folder, and a file without any read permission bit, count as unreadable
 // (also for root, so that a file a user made unreadable behaves the same for everyone).
@@ -41,10 +53,14 @@ int readWholeFile(const QString &path, QByteArray &contents);
 using ByteSink = std::function<int(QByteArrayView)>;
 
 // Replaces the file's contents so that it is never seen half-written: the bytes go to a
-// temporary file in the same folder, which is flushed and then renamed over the target,
-// keeping the target's permissions. Writing through a symbolic link replaces its target.
-// A read-only file or folder, or a missing folder, fails and leaves the old file as it
-// was. Returns 0, or the error number that says why it could not.
+// new file in the same folder (unnamed where the file system allows, so that a kill leaves
+// nothing behind), which is flushed and then renamed over the target, keeping the
+// target's mode and owner. Writing through a symbolic link replaces its target. Where a
+// new file cannot keep the file what it was (a folder that may not be written, a file
+// with other hard links, an owner this user cannot give), the file itself is rewritten
+// after its new size has been reserved, so that a full disk leaves the old contents whole.
+// A read-only file, or a new file in a read-only or missing folder, fails and leaves
+// everything as it was. Returns 0, or the error number that says why it could not.
 int replaceFileContents(const QString &path, const QByteArray &contents);
 
 // The same, with the contents handed to the sink piece by piece by produce, which returns

@@ -29,7 +29,9 @@ QCollator listCollator()
 
 } // namespace
 
-CheckListBox::CheckListBox(QWidget *parent) : QListView(parent), m_model(new CheckListModel(this))
+CheckListBox::CheckListBox(QWidget *parent)
+    : QListView(parent), m_model(new CheckListModel(this)),
+      m_unshown([this](const auto &take) { m_model->lines().forEachJoinedPiece(take); })
 {
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,16 +78,19 @@ void CheckListBox::setText(const QString &text)
 
 void CheckListBox::loadFromFile(const QString &path)
 {
-    platform::DecodedText file = platform::readTextFile(path);
-    m_encoding = file.encoding;
-    m_model->setText(std::move(file.text));
+    m_unshown.load(path, [this](platform::DecodedText &&file) {
+        m_encoding = file.encoding;
+        m_model->setText(std::move(file.text));
+    });
 }
 
 void CheckListBox::saveToFile(const QString &path) const
 {
     // Line by line: a big list is never joined into a second copy to be saved.
-    platform::writeTextFile(path, m_encoding, [this](platform::TextSink &sink) {
-        m_model->lines().forEachJoinedPiece([&sink](QStringView piece) { sink.append(piece); });
+    m_unshown.save(path, [&] {
+        platform::writeTextFile(path, m_encoding, [this](platform::TextSink &sink) {
+            m_model->lines().forEachJoinedPiece([&sink](QStringView piece) { sink.append(piece); });
+        });
     });
 }
 

@@ -81,6 +81,7 @@ private:
 
     CheckListModel *m_model;
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
+    mutable platform::UnshownContentGuard m_unshown;
     int m_tag = 0;
     // The line under the left button's press, and the line that its release clicked.
     int m_pressedRow = -1;

@@ -3,10 +3,11 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/int_text.h"
+#include "platform/text_file.h"
 
 #include <QDir>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <vector>
@@ -15,40 +16,19 @@ namespace platform {
 namespace {
 
 constexpr qsizetype maxValueLength = 2047;
-const QByteArray utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
-
-// A name or value as stored: a leading U+FEFF is text here, not a mark to drop (which
-// QString::fromUtf8 would do).
-QString utf8Text(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(bytes);
-}
 
 bool isBlank(char16_t c)
 {
     return c == u' ' || c == u'\t';
 }
 
-QByteArrayView trimmedBlanks(QByteArrayView text)
+QStringView trimmedBlanks(QStringView text)
 {
-    while (!text.isEmpty() && isBlank(char16_t(text.front())))
+    while (!text.isEmpty() && isBlank(text.front().unicode()))
         text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(char16_t(text.back())))
+    while (!text.isEmpty() && isBlank(text.back().unicode()))
         text.chop(1);
     return text;
-}
-
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isBlank(text[first].unicode()))
-        ++first;
-    while (last > first && isBlank(text[last - 1].unicode()))
-        --last;
-    return text.sliced(first, last - first);
 }
 
 char16_t asciiLower(char16_t c)
@@ -56,7 +36,7 @@ char16_t asciiLower(char16_t c)
     return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-bool sameName(const QString &a, const QString &b)
+bool sameName(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
@@ -67,12 +47,61 @@ bool sameName(const QString &a, const QString &b)
     return true;
 }
 
-bool hasLineBreak(const QString &text)
+bool hasLineBreak(QStringView text)
 {
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-// One line of the file: its text runs from start to end, its line break to next.
+// The settings file as read: its bytes, its encoding (chosen as for any text file, but
+// with every character kept, a NUL too), and its body as units: one a byte for the
+// one-byte encodings, one a UTF-16 code unit for UTF-16. The syntax ("[", "]", "=", ";",
+// "#", blanks, line ends) is ASCII, which no other character's bytes hold in these
+// encodings, so it is found on the units; a unit's place gives its bytes' place.
+struct SettingsText
+{
+    QByteArray bytes;
+    TextEncoding encoding = TextEncoding::Utf8;
+    qsizetype bodyStart = 0;
+    QString units;
+
+    int unitSize() const
+    {
+        return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ? 2 : 1;
+    }
+    qsizetype byteAt(qsizetype unit) const { return bodyStart + unit * unitSize(); }
+    QString text(qsizetype from, qsizetype to) const
+    {
+        if (unitSize() == 2)
+            return units.sliced(from, to - from);
+        return decodeBytes(QByteArrayView(bytes).sliced(byteAt(from), to - from), encoding);
+    }
+};
+
+SettingsText settingsText(QByteArray bytes)
+{
+    SettingsText file;
+    file.bytes = std::move(bytes);
+    const QByteArrayView view(file.bytes);
+    if (view.startsWith("\xEF\xBB\xBF")) {
+        file.encoding = TextEncoding::Utf8Bom;
+        file.bodyStart = 3;
+    } else if (view.startsWith("\xFF\xFE")) {
+        file.encoding = TextEncoding::Utf16LE;
+        file.bodyStart = 2;
+    } else if (view.startsWith("\xFE\xFF")) {
+        file.encoding = TextEncoding::Utf16BE;
+        file.bodyStart = 2;
+    } else if (!view.isValidUtf8()) {
+        file.encoding = TextEncoding::Windows1252;
+    }
+    const QByteArrayView body = view.sliced(file.bodyStart);
+    // An odd last byte of UTF-16 is no unit: it stays where it is, after them.
+    file.units =
+        file.unitSize() == 2 ? decodeBytes(body, file.encoding) : QString::fromLatin1(body);
+    return file;
+}
+
+// One line of the body, in units: its text runs from start to end, its line end to next.
 struct Line
 {
     qsizetype start;
@@ -80,61 +109,63 @@ struct Line
     qsizetype next;
 };
 
-std::vector<Line> splitLines(const QByteArray &bytes, qsizetype from)
+// Lines end at CR LF, a lone CR or a lone LF.
+std::vector<Line> splitLines(const QString &units)
 {
     std::vector<Line> lines;
-    while (from < bytes.size()) {
-        qsizetype newline = bytes.indexOf('\n', from);
-        const qsizetype next = newline < 0 ? bytes.size() : newline + 1;
-        if (newline < 0)
-            newline = bytes.size();
-        const qsizetype end = newline > from && bytes[newline - 1] == '\r' ? newline - 1 : newline;
+    qsizetype from = 0;
+    while (from < units.size()) {
+        qsizetype end = from;
+        while (end < units.size() && units[end] != u'\r' && units[end] != u'\n')
+            ++end;
+        qsizetype next = end;
+        if (next < units.size())
+            next +=
+                units[next] == u'\r' && next + 1 < units.size() && units[next + 1] == u'\n' ? 2 : 1;
         lines.push_back({from, end, next});
         from = next;
     }
     return lines;
 }
 
-QByteArrayView textOf(const QByteArray &bytes, const Line &line)
-{
-    return QByteArrayView(bytes).sliced(line.start, line.end - line.start);
-}
-
 // The name of a section header line "[name]"; the last "]" closes it, so that a name
 // holding "]" reads back whole.
-std::optional<QString> sectionName(QByteArrayView text)
+std::optional<QString> sectionName(const SettingsText &file, const Line &line)
 {
-    text = trimmedBlanks(text);
-    if (!text.startsWith('['))
+    const QStringView trimmed =
+        trimmedBlanks(QStringView(file.units).sliced(line.start, line.end - line.start));
+    if (!trimmed.startsWith(u'['))
         return std::nullopt;
-    text = text.sliced(1);
-    const qsizetype close = text.lastIndexOf(']');
+    const qsizetype start = trimmed.data() - file.units.data() + 1;
+    qsizetype end = trimmed.data() - file.units.data() + trimmed.size();
+    const qsizetype close = trimmed.sliced(1).lastIndexOf(u']');
     if (close >= 0)
-        text = text.first(close);
-    return utf8Text(trimmedBlanks(text));
+        end = start + close;
+    return trimmedBlanks(file.text(start, end)).toString();
 }
 
-// A "key=value" line: where its value begins, past "=" and the blanks after it.
+// A "key=value" line: its key, and where its value begins, past "=" and the blanks
+// after it.
 struct Entry
 {
     QString key;
     qsizetype valueStart;
 };
 
-std::optional<Entry> entryOf(const QByteArray &bytes, const Line &line)
+std::optional<Entry> entryOf(const SettingsText &file, const Line &line)
 {
-    const QByteArrayView text = textOf(bytes, line);
-    const QByteArrayView trimmed = trimmedBlanks(text);
-    if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#' ||
-        trimmed.front() == '[')
+    const QStringView text = QStringView(file.units).sliced(line.start, line.end - line.start);
+    const QStringView trimmed = trimmedBlanks(text);
+    if (trimmed.isEmpty() || trimmed.front() == u';' || trimmed.front() == u'#' ||
+        trimmed.front() == u'[')
         return std::nullopt;
-    const qsizetype equals = text.indexOf('=');
+    const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return std::nullopt;
     qsizetype valueStart = line.start + equals + 1;
-    while (valueStart < line.end && isBlank(char16_t(bytes[valueStart])))
+    while (valueStart < line.end && isBlank(file.units[valueStart].unicode()))
         ++valueStart;
-    return Entry{utf8Text(trimmedBlanks(text.first(equals))), valueStart};
+    return Entry{trimmedBlanks(file.text(line.start, line.start + equals)).toString(), valueStart};
 }
 
 // Where a key is, or where it would go: a new key follows the last entry of the first
@@ -147,14 +178,14 @@ struct Location
     size_t lastOfSection = 0;
 };
 
-Location locate(const QByteArray &bytes, const std::vector<Line> &lines, const QString &section,
-                const QString &key)
+Location locate(const SettingsText &file, const std::vector<Line> &lines, QStringView section,
+                QStringView key)
 {
     Location found;
     bool inSection = false;
     bool inFirstSection = false;
     for (size_t i = 0; i < lines.size() && !found.entry; ++i) {
-        if (const std::optional<QString> name = sectionName(textOf(bytes, lines[i]))) {
+        if (const std::optional<QString> name = sectionName(file, lines[i])) {
             inSection = sameName(*name, section);
             inFirstSection = inSection && !found.header;
             if (inFirstSection) {
@@ -162,7 +193,7 @@ Location locate(const QByteArray &bytes, const std::vector<Line> &lines, const Q
                 found.lastOfSection = i;
             }
         } else if (inSection) {
-            if (const std::optional<Entry> entry = entryOf(bytes, lines[i])) {
+            if (const std::optional<Entry> entry = entryOf(file, lines[i])) {
                 if (sameName(entry->key, key))
                     found.entry = i;
                 else if (inFirstSection)
@@ -173,22 +204,17 @@ Location locate(const QByteArray &bytes, const std::vector<Line> &lines, const Q
     return found;
 }
 
-qsizetype bodyStart(const QByteArray &bytes)
+// The file's own line end: that of its first line, or LF for a new file.
+QString lineEndOf(const SettingsText &file, const std::vector<Line> &lines)
 {
-    return bytes.startsWith(utf8Mark) ? utf8Mark.size() : 0;
+    if (lines.empty() || lines.front().next == lines.front().end)
+        return QStringLiteral("\n");
+    return file.units.sliced(lines.front().end, lines.front().next - lines.front().end);
 }
 
-// The file's own line break: that of its first line, or LF for a new file.
-QByteArray lineBreakOf(const std::vector<Line> &lines)
+QString decodedValue(const QString &stored)
 {
-    if (!lines.empty() && lines.front().next > lines.front().end + 1)
-        return QByteArrayLiteral("\r\n");
-    return QByteArrayLiteral("\n");
-}
-
-QString decodedValue(QByteArrayView raw)
-{
-    QString value = utf8Text(trimmedBlanks(raw));
+    QString value = trimmedBlanks(stored).toString();
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
@@ -200,18 +226,18 @@ QString decodedValue(QByteArrayView raw)
     return value;
 }
 
-QByteArray encodedValue(const QString &value)
+QString storedValue(const QString &value)
 {
     const bool enclosed = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
                           value.back() == value.front();
     if (enclosed || trimmedBlanks(value).size() != value.size())
-        return '"' + value.toUtf8() + '"';
-    return value.toUtf8();
+        return u'"' + value + u'"';
+    return value;
 }
 
 // A key must read back as itself: no "=", no line break, and not taken for a section
 // header or a comment.
-bool isWritableKey(const QString &key)
+bool isWritableKey(QStringView key)
 {
     return !key.contains(u'=') && !hasLineBreak(key) &&
            !(key.startsWith(u'[') || key.startsWith(u';') || key.startsWith(u'#'));
@@ -224,6 +250,45 @@ QString fullName(const QString &fileName)
     return QDir::current().absoluteFilePath(fileName);
 }
 
+// The file with one value written in its own encoding, every other byte kept; nothing
+// when that encoding cannot hold a character of the change, or when the change would make
+// the file read in another encoding (Windows-1252 bytes that happen to be valid UTF-8).
+std::optional<QByteArray> withValue(const SettingsText &file, const QString &section,
+                                    const QString &key, const QString &value)
+{
+    const std::vector<Line> lines = splitLines(file.units);
+    const Location location = locate(file, lines, section, key);
+    QString change;
+    qsizetype from = file.units.size();
+    qsizetype to = from;
+    if (location.entry) {
+        const Line &line = lines[*location.entry];
+        from = entryOf(file, line)->valueStart;
+        to = line.end;
+        change = storedValue(value);
+    } else {
+        const QString lineEnd = lineEndOf(file, lines);
+        change = key + u'=' + storedValue(value) + lineEnd;
+        if (location.header)
+            from = to = lines[location.lastOfSection].next;
+        else
+            change.prepend(u'[' + section + u']' + lineEnd);
+        // The line that the new ones follow may be the file's last, without a line end.
+        if (from > 0 && file.units[from - 1] != u'\n' && file.units[from - 1] != u'\r')
+            change.prepend(lineEnd);
+    }
+    const std::optional<QByteArray> encoded = encodeBytes(change, file.encoding);
+    if (!encoded)
+        return std::nullopt;
+    QByteArray bytes = file.bytes;
+    bytes.replace(file.byteAt(from), file.byteAt(to) - file.byteAt(from), *encoded);
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii && settingsText(bytes).encoding != file.encoding)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &fileName) : m_fileName(fullName(fileName)) {}
@@ -234,46 +299,43 @@ QString IniFile::readString(const QString &section, const QString &key,
     QByteArray bytes;
     if (readWholeFile(m_fileName, bytes) != 0)
         return defaultValue;
-    const std::vector<Line> lines = splitLines(bytes, bodyStart(bytes));
-    const Location location = locate(bytes, lines, trimmedBlanks(section), trimmedBlanks(key));
+    const SettingsText file = settingsText(std::move(bytes));
+    const std::vector<Line> lines = splitLines(file.units);
+    const Location location = locate(file, lines, trimmedBlanks(section), trimmedBlanks(key));
     if (!location.entry)
         return defaultValue;
     const Line &line = lines[*location.entry];
-    const qsizetype valueStart = entryOf(bytes, line)->valueStart;
-    return decodedValue(QByteArrayView(bytes).sliced(valueStart, line.end - valueStart));
+    return decodedValue(file.text(entryOf(file, line)->valueStart, line.end));
+}
+
+void IniFile::checkValue(const QString &value) const
+{
+    if (hasLineBreak(value))
+        throwWriteError();
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
-    const QString sectionText = trimmedBlanks(section);
-    const QString keyText = trimmedBlanks(key);
-    if (hasLineBreak(sectionText) || !isWritableKey(keyText) || hasLineBreak(value))
+    const QString sectionText = trimmedBlanks(section).toString();
+    const QString keyText = trimmedBlanks(key).toString();
+    checkValue(value);
+    if (hasLineBreak(sectionText) || !isWritableKey(keyText))
         throwWriteError();
 
     QByteArray bytes;
     if (const int error = readWholeFile(m_fileName, bytes); error != 0 && error != ENOENT)
         throwWriteError();
-    const std::vector<Line> lines = splitLines(bytes, bodyStart(bytes));
-    const Location location = locate(bytes, lines, sectionText, keyText);
-
-    if (location.entry) {
-        const Line &line = lines[*location.entry];
-        const qsizetype valueStart = entryOf(bytes, line)->valueStart;
-        bytes.replace(valueStart, line.end - valueStart, encodedValue(value));
-    } else {
-        const QByteArray lineBreak = lineBreakOf(lines);
-        QByteArray added = keyText.toUtf8() + '=' + encodedValue(value) + lineBreak;
-        qsizetype at = bytes.size();
-        if (location.header)
-            at = lines[location.lastOfSection].next;
-        else
-            added.prepend('[' + sectionText.toUtf8() + ']' + lineBreak);
-        // The line that the new ones follow may be the file's last, without a break.
-        if (at > bodyStart(bytes) && bytes[at - 1] != '\n')
-            added.prepend(lineBreak);
-        bytes.insert(at, added);
+    const SettingsText file = settingsText(std::move(bytes));
+    std::optional<QByteArray> written = withValue(file, sectionText, keyText, value);
+    if (!written && file.encoding == TextEncoding::Windows1252) {
+        // Windows-1252 cannot hold the change: the whole file becomes UTF-8, once, which
+        // holds every character and reads back the same text.
+        const std::optional<QByteArray> utf8 =
+            encodeBytes(decodeBytes(file.bytes, file.encoding), TextEncoding::Utf8);
+        if (utf8)
+            written = withValue(settingsText(*utf8), sectionText, keyText, value);
     }
-    if (replaceFileContents(m_fileName, bytes) != 0)
+    if (!written || replaceFileContents(m_fileName, *written) != 0)
         throwWriteError();
 }
 

@@ -11,10 +11,15 @@ namespace platform {
 // creates whatever is missing and replaces one value. Every call opens the file, reads
 // or writes one value and closes it; nothing is cached.
 //
-// The file is UTF-8; a byte-order mark, CR LF or LF line ends, blank lines, ";" and "#"
-// comment lines and blanks around names, "=" and values are read as a person would
-// mean them. A write changes only the one line it concerns (or adds lines), keeping every
-// other byte, the file's line ends and its permissions, and replaces the file atomically.
+// The file is read as any text file is: a byte-order mark chooses UTF-8, UTF-16 LE or
+// UTF-16 BE; without one it is UTF-8 when its bytes are valid UTF-8, else Windows-1252;
+// lines end at CR LF, a lone CR or a lone LF. Blank lines, ";" and "#" comment lines and
+// blanks around names, "=" and values are read as a person would mean them. A write
+// changes only the one line it concerns (or adds lines, with the file's own line end),
+// in the file's encoding, keeping its mark and every other byte; a new file is UTF-8
+// without a mark. When Windows-1252 cannot hold what is written, the whole file is
+// rewritten once in UTF-8, so that nothing is stored damaged. The file is saved by the
+// rule of replaceFileContents.
 //
 // A value with blanks at either end, or one enclosed in a pair of the same quotes, is
 // written between double quotes, so that it reads back exactly (reading strips blanks and
@@ -37,6 +42,9 @@ public:
 
     // The stored text as an integer (see int_text.h), else defaultValue.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    // Raises the write error when no write could store the value (it holds a line break).
+    void checkValue(const QString &value) const;
+
     // Stores the decimal text of value.
     void writeInteger(const QString &section, const QString &key, int value) const;
 

@@ -28,7 +28,8 @@ bool fitsTheEditor(QStringView text)
 
 } // namespace
 
-Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
+Memo::Memo(QWidget *parent)
+    : QPlainTextEdit(parent), m_unshown([this](const auto &take) { take(text()); })
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -68,17 +69,18 @@ void Memo::keyPressEvent(QKeyEvent *event)
 
 void Memo::loadFromFile(const QString &path)
 {
-    const platform::DecodedText decoded = platform::readTextFile(path);
-    // Checked before the line breaks are doubled, so that a huge text is never copied.
-    const bool fits = fitsTheEditor(decoded.text);
-    const QString text = fits ? platform::editorText(decoded.text) : QString();
-    if (!fits || !fitsTheEditor(text))
-        throw EOutOfResources(QStringLiteral("Le texte dépasse la capacité du mémo"));
-    setPlainText(text);
-    m_encoding = decoded.encoding;
+    m_unshown.load(path, [this](platform::DecodedText &&decoded) {
+        // Checked before the line breaks are doubled, so that a huge text is never copied.
+        const bool fits = fitsTheEditor(decoded.text);
+        const QString text = fits ? platform::editorText(decoded.text) : QString();
+        if (!fits || !fitsTheEditor(text))
+            throw EOutOfResources(QStringLiteral("Le texte dépasse la capacité du mémo"));
+        setPlainText(text);
+        m_encoding = decoded.encoding;
+    });
 }
 
 void Memo::saveToFile(const QString &path) const
 {
-    platform::writeTextFile(path, text(), m_encoding);
+    m_unshown.save(path, [&] { platform::writeTextFile(path, text(), m_encoding); });
 }

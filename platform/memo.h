@@ -29,4 +29,5 @@ protected:
 
 private:
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
+    mutable platform::UnshownContentGuard m_unshown;
 };

@@ -29,7 +29,8 @@ QString typedText(const QKeyEvent *event)
 
 SimpleComboBox::SimpleComboBox(QWidget *parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_list(new QListView(this)),
-      m_model(new QStringListModel(this))
+      m_model(new QStringListModel(this)),
+      m_unshown([this](const auto &take) { take(platform::joinLines(items())); })
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,21 +104,22 @@ void SimpleComboBox::addItem(const QString &text)
 
 void SimpleComboBox::loadItemsFromFile(const QString &path)
 {
-    platform::LineList list;
-    list.encoding = m_encoding;
-    list.loadFromFile(path);
-    m_selectingFromCode = true;
-    m_model->setStringList(list.lines);
-    m_selectingFromCode = false;
-    m_encoding = list.encoding;
+    m_unshown.load(path, [this](platform::DecodedText &&file) {
+        m_selectingFromCode = true;
+        m_model->setStringList(platform::splitLines(file.text));
+        m_selectingFromCode = false;
+        m_encoding = file.encoding;
+    });
 }
 
 void SimpleComboBox::saveItemsToFile(const QString &path) const
 {
-    platform::LineList list;
-    list.lines = items();
-    list.encoding = m_encoding;
-    list.saveToFile(path);
+    m_unshown.save(path, [&] {
+        platform::LineList list;
+        list.lines = items();
+        list.encoding = m_encoding;
+        list.saveToFile(path);
+    });
 }
 
 QString SimpleComboBox::text() const

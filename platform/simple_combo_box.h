@@ -66,6 +66,7 @@ private:
     QListView *m_list;
     QStringListModel *m_model;
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;
+    mutable platform::UnshownContentGuard m_unshown;
     // Set while code changes the list's selection, which is no pick.
     bool m_selectingFromCode = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/large_pages.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -170,12 +171,14 @@ public:
     {
         m_size = static_cast<const char16_t *>(end) - QStringView(m_text).utf16();
     }
-    QString take()
+    // The text; cut is set when a NUL character ended it early.
+    QString take(bool &cut)
     {
         m_text.truncate(m_size);
-        // A NUL character ends the text.
-        if (const qsizetype nul = m_text.indexOf(QChar(0)); nul >= 0)
+        if (const qsizetype nul = m_text.indexOf(QChar(0)); nul >= 0) {
             m_text.truncate(nul);
+            cut = true;
+        }
         return std::move(m_text);
     }
 
@@ -215,9 +218,11 @@ int decodePieces(Reader &reader, qsizetype skip, Decode decode)
 template <class Reader> int decodeUtf16(Reader &reader, TextEncoding encoding, DecodedText &result)
 {
     TextBuilder text(reader.size() / 2);
-    const int error = decodePieces(reader, 2, [&](QByteArrayView piece, bool) {
+    bool lost = false;
+    const int error = decodePieces(reader, 2, [&](QByteArrayView piece, bool last) {
         // A last odd byte is half a character and is ignored.
         const qsizetype units = piece.size() / 2;
+        lost = lost || (last && piece.size() % 2 != 0);
         char16_t *out = text.room(units);
         if (encoding == TextEncoding::Utf16BE)
             qFromBigEndian<char16_t>(piece.data(), units, out);
@@ -226,7 +231,7 @@ template <class Reader> int decodeUtf16(Reader &reader, TextEncoding encoding, D
         text.advanceTo(out + units);
         return units * 2;
     });
-    result = {text.take(), encoding};
+    result = {text.take(lost), encoding, lost};
     return error;
 }
 
@@ -240,35 +245,42 @@ int decodeUtf8(Reader &reader, TextEncoding encoding, DecodedText &result, bool 
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     valid = true;
+    bool lost = false;
     const int error = decodePieces(reader, marked ? 3 : 0, [&](QByteArrayView piece, bool last) {
         const qsizetype nul = beforeNul(piece);
         const bool stop = nul < piece.size();
         const QByteArrayView whole = piece.first(stop || last ? nul : wholeUtf8Characters(piece));
-        if (!marked && !whole.isValidUtf8()) {
-            valid = false;
-            return qsizetype(-1);
+        if (!whole.isValidUtf8()) {
+            valid = marked;
+            if (!marked)
+                return qsizetype(-1);
+            // Bytes that are not the UTF-8 the mark announces read as U+FFFD.
+            lost = true;
         }
+        lost = lost || stop;
         text.advanceTo(
             decoder.appendToBuffer(reinterpret_cast<QChar *>(text.room(whole.size())), whole));
         return stop ? qsizetype(-1) : whole.size();
     });
     if (valid)
-        result = {text.take(), encoding};
+        result = {text.take(lost), encoding, lost};
     return error;
 }
 
 template <class Reader> int decodeWindows1252(Reader &reader, DecodedText &result)
 {
     TextBuilder text(reader.size());
+    bool lost = false;
     const int error = decodePieces(reader, 0, [&](QByteArrayView piece, bool) {
         const qsizetype nul = beforeNul(piece);
+        lost = lost || nul < piece.size();
         char16_t *out = text.room(nul);
         for (qsizetype i = 0; i < nul; ++i)
             out[i] = fromWindows1252(static_cast<unsigned char>(piece[i]));
         text.advanceTo(out + nul);
         return nul < piece.size() ? qsizetype(-1) : nul;
     });
-    result = {text.take(), TextEncoding::Windows1252};
+    result = {text.take(lost), TextEncoding::Windows1252, lost};
     return error;
 }
 
@@ -374,6 +386,52 @@ QByteArray encodeText(QStringView text, TextEncoding encoding)
     return bytes;
 }
 
+QString decodeBytes(QByteArrayView bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                        QStringDecoder::Flag::ConvertInitialBom)
+            .decode(bytes);
+    case TextEncoding::Windows1252: {
+        QString text(bytes.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            text[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
+        return text;
+    }
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        break;
+    }
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    if (encoding == TextEncoding::Utf16BE)
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), out);
+    else
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), out);
+    return text;
+}
+
+std::optional<QByteArray> encodeBytes(QStringView text, TextEncoding encoding)
+{
+    const bool utf16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.utf16()[i];
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(text.utf16()[i + 1]);
+        if (encoding == TextEncoding::Windows1252) {
+            if (QChar::isSurrogate(c) || (toWindows1252(c) == '?' && c != u'?'))
+                return std::nullopt;
+        } else if (!utf16 && QChar::isSurrogate(c) && !pair) {
+            return std::nullopt;
+        }
+        if (pair)
+            ++i;
+    }
+    return encodeText(text, encoding).sliced(markOf(encoding).size());
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;
@@ -456,6 +514,66 @@ QString fullPath(const QString &path)
     if (path.isEmpty())
         return path;
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+void UnshownContentGuard::load(const QString &path, const std::function<void(DecodedText &&)> &show)
+{
+    try {
+        DecodedText decoded = readTextFile(path);
+        const bool lost = decoded.lost;
+        show(std::move(decoded));
+        if (lost)
+            guard(path);
+        else
+            lift(path);
+    } catch (...) {
+        guard(path);
+        throw;
+    }
+}
+
+void UnshownContentGuard::save(const QString &path, const std::function<void()> &write)
+{
+    if (m_guarded.empty()) {
+        write();
+        return;
+    }
+    // Taken before the write, which may give the file a new identity.
+    const std::optional<FileIdentity> file = fileIdentity(path);
+    const auto isFile = [&](const Guarded &g) { return file == g.file; };
+    const auto found = std::find_if(m_guarded.begin(), m_guarded.end(), isFile);
+    if (found != m_guarded.end() && found->fingerprint == fingerprint())
+        return;
+    write();
+    std::erase_if(m_guarded, isFile);
+}
+
+QByteArray UnshownContentGuard::fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Blake2b_160);
+    m_content([&hash](QStringView piece) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()),
+                                    piece.size() * qsizetype(sizeof(char16_t))));
+    });
+    return hash.result();
+}
+
+void UnshownContentGuard::guard(const QString &path)
+{
+    // A file that is not there holds nothing to lose.
+    const std::optional<FileIdentity> file = fileIdentity(path);
+    if (!file)
+        return;
+    lift(path);
+    m_guarded.push_back({*file, fingerprint()});
+}
+
+void UnshownContentGuard::lift(const QString &path)
+{
+    if (m_guarded.empty())
+        return;
+    const std::optional<FileIdentity> file = fileIdentity(path);
+    std::erase_if(m_guarded, [&](const Guarded &g) { return file == g.file; });
 }
 
 void LineList::loadFromFile(const QString &path)

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +28,9 @@ struct DecodedText
 {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    // The file held more than the text: what followed a NUL, an odd last byte of UTF-16,
+    // or bytes that were not the UTF-8 their mark announced.
+    bool lost = false;
 };
 
 // Bytes to text: the mark chooses the encoding (tested in the order UTF-8, UTF-16 LE,
@@ -35,6 +40,13 @@ DecodedText decodeText(const QByteArray &bytes);
 // Text to bytes, preceded by the encoding's mark where it has one. Characters that
 // Windows-1252 cannot represent become "?".
 QByteArray encodeText(QStringView text, TextEncoding encoding);
+
+// Bytes without a mark in the given encoding, every character kept (a NUL too). Unlike a
+// whole file's text, a leading U+FEFF is a character here, not a mark.
+QString decodeBytes(QByteArrayView bytes, TextEncoding encoding);
+// Text to bytes without a mark; nothing when a character has no bytes in that encoding
+// (Windows-1252 lacks most characters, and no Unicode form holds half a surrogate pair).
+std::optional<QByteArray> encodeBytes(QStringView text, TextEncoding encoding);
 
 // Encodes text handed over in pieces of any size, through two small reused buffers, and
 // passes the bytes on to a sink: a big text is never encoded whole. The mark comes first; a
@@ -80,6 +92,38 @@ void writeTextFile(const QString &path, TextEncoding encoding,
 
 // The full path that the error messages name.
 QString fullPath(const QString &path);
+
+// Keeps a list or editor from overwriting a file with less than the file holds: once a
+// read of a file into it failed or lost text, a save to that file writes nothing while
+// what the list or editor holds is still what it held right after that read. A read that
+// shows the whole file, and a save that writes, lift the guard for that file.
+class UnshownContentGuard
+{
+public:
+    // Hands the list's or editor's whole text to take, in pieces.
+    using Content = std::function<void(const std::function<void(QStringView)> &take)>;
+
+    explicit UnshownContentGuard(Content content) : m_content(std::move(content)) {}
+
+    // Reads the file and gives its text to show. When either raises, the error goes on.
+    void load(const QString &path, const std::function<void(DecodedText &&)> &show);
+    // Runs write, unless the guard holds for the file.
+    void save(const QString &path, const std::function<void()> &write);
+
+private:
+    struct Guarded
+    {
+        FileIdentity file;
+        QByteArray fingerprint;
+    };
+
+    QByteArray fingerprint() const;
+    void guard(const QString &path);
+    void lift(const QString &path);
+
+    Content m_content;
+    std::vector<Guarded> m_guarded;
+};
 
 // The lines of a list, loaded from and saved to a whole file; the encoding of the last
 // file read is remembered and used by the next save.

@@ -1,3 +1,4 @@
+#include "platform/atomic_file.h"
 #include "platform/check_list_box.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +43,8 @@ public:
     virtual void save(const QString &path) const = 0;
     // A list: its lines, each followed by CR LF. An editor: its text as it holds it.
     virtual QString content() const = 0;
+    // A change as the user makes one: a line more at the end.
+    virtual void addLine(const QString &line) = 0;
 };
 
 class AddressList : public TextControl
@@ -48,6 +53,7 @@ public:
     void load(const QString &path) override { m_box.loadFromFile(path); }
     void save(const QString &path) const override { m_box.saveToFile(path); }
     QString content() const override { return m_box.text(); }
+    void addLine(const QString &line) override { m_box.setText(m_box.text() + line); }
 
 private:
     CheckListBox m_box;
@@ -65,6 +71,7 @@ public:
             text += item + u"\r\n"_s;
         return text;
     }
+    void addLine(const QString &line) override { m_combo.addItem(line); }
 
 private:
     SimpleComboBox m_combo;
@@ -76,6 +83,7 @@ public:
     void load(const QString &path) override { m_memo.loadFromFile(path); }
     void save(const QString &path) const override { m_memo.saveToFile(path); }
     QString content() const override { return m_memo.text(); }
+    void addLine(const QString &line) override { m_memo.setText(m_memo.text() + u"\r\n"_s + line); }
 
 private:
     Memo m_memo;
@@ -134,6 +142,13 @@ template <typename Error> QString messageOf(const std::function<void()> &action)
     return u"(no error)"_s;
 }
 
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
 mode_t modeOf(const QString &path)
 {
     struct stat st;
@@ -150,6 +165,13 @@ QStringList everyName(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// Sparse: it takes no room on the disk.
+bool makeThreeGigabyteFile(const QString &path)
+{
+    QFile huge(path);
+    return huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30);
 }
 
 // UTF-16 BE, so that a control that has read it writes a mark and two bytes a character:
@@ -185,9 +207,7 @@ TEST_P(BadFile, fileThatCannotBeRead_raisesTheOpenErrorAndKeepsTextAndEncoding)
     QDir(folder.path()).mkdir(u"dossier"_s);
     folder.write(u"secret.txt"_s, "secret\r\n");
     const ModeGuard unreadable(folder.file(u"secret.txt"_s), 0);
-    QFile huge(folder.file(u"énorme.txt"_s));
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30)); // sparse
-    huge.close();
+    ASSERT_TRUE(makeThreeGigabyteFile(folder.file(u"énorme.txt"_s)));
     const struct
     {
         QString path;
@@ -314,8 +334,9 @@ TEST_P(BadFile, targetThatCannotBeWritten_raisesTheCreateErrorAndLeavesTheOldFil
         int errnum;
         bool oldFile;
     } cases[] = {
-        {u"lecture.txt"_s, EACCES, true},         {u"fermé/liste.txt"_s, EACCES, true},
-        {u"fermé/nouvelle.txt"_s, EACCES, false}, {u"absent/liste.txt"_s, ENOENT, false},
+        {u"lecture.txt"_s, EACCES, true},
+        {u"fermé/nouvelle.txt"_s, EACCES, false},
+        {u"absent/liste.txt"_s, ENOENT, false},
         {u"fermé/dossier"_s, EISDIR, false},
     };
     const QStringList namesBefore = everyName(folder.path());
@@ -359,6 +380,100 @@ TEST_P(BadFile, saveThroughASymbolicLink_writesWhereItPointsAndTheLinkStays)
     EXPECT_EQ(messageOf<EFCreateError>([&] { control->save(u"partage.txt"_s); }),
               createError(folder.file(u"partage.txt"_s), ENOENT));
     EXPECT_EQ(QFile::symLinkTarget(u"partage.txt"_s), target);
+}
+
+TEST_P(BadFile, fileThatANewFileCannotReplace_isWrittenInPlace_keepingInodeModeAndLinks)
+{
+    QDir(folder.path()).mkdir(u"fermé"_s);
+    folder.write(u"fermé/liste.txt"_s, "ancien\r\n");
+    folder.write(u"liée.txt"_s, "ancien\r\n");
+    ::chmod(QFile::encodeName(folder.file(u"liée.txt"_s)).constData(), 0604);
+    ASSERT_EQ(::link(QFile::encodeName(folder.file(u"liée.txt"_s)).constData(),
+                     QFile::encodeName(folder.file(u"autre nom.txt"_s)).constData()),
+              0);
+    // No write bit on the folder: read-only for root too.
+    const ModeGuard readOnlyFolder(folder.file(u"fermé"_s), 0555);
+    const QStringList namesBefore = everyName(folder.path());
+    for (const QString &path : {u"fermé/liste.txt"_s, u"liée.txt"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        const struct stat before = statOf(folder.file(path));
+        control->save(path);
+        EXPECT_EQ(folder.read(path), earlierFile);
+        const struct stat after = statOf(folder.file(path));
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+    }
+    EXPECT_EQ(folder.read(u"autre nom.txt"_s), earlierFile);
+    EXPECT_EQ(everyName(folder.file(u"fermé"_s)), QStringList{u"liste.txt"_s});
+    EXPECT_EQ(everyName(folder.path()), namesBefore);
+}
+
+TEST_P(BadFile, longestNameTheSystemAccepts_isSavedAndReplaced)
+{
+    // 255 bytes: "é" takes two.
+    const QString name = QString(125, u'é') + u".txt"_s;
+    ASSERT_EQ(QFile::encodeName(name).size(), 254);
+    for (const QString &path : {name, name + u"x"_s}) {
+        SCOPED_TRACE(QFile::encodeName(path).size());
+        control->save(path); // made
+        control->save(path); // replaced
+        EXPECT_EQ(folder.read(path), earlierFile);
+    }
+    EXPECT_EQ(everyName(folder.path()).size(), 3); // avant.txt and the two long names
+}
+
+TEST_P(BadFile, unchangedAfterAReadThatFailedOrLostText_aSaveWritesNothing_aChangeWrites)
+{
+    const QByteArray binary = bytesOf("ligne\r\n\0\xFF\x01reste");
+    const QByteArray utf16WithoutMark = bytesOf("R\0\xE9\0u\0n\0i\0o\0n\0\r\0\n\0");
+    const QByteArray oddUtf16 = bytesOf("\xFF\xFE"
+                                        "a\0b\0c");
+    const QByteArray badMarkedUtf8 = bytesOf("\xEF\xBB\xBF"
+                                             "caf\xE9\r\n");
+    ASSERT_TRUE(makeThreeGigabyteFile(folder.file(u"énorme.txt"_s)));
+    const struct
+    {
+        QString name;
+        QByteArray bytes;
+        bool readFails;
+    } cases[] = {
+        {u"nul.txt"_s, binary, false},      {u"utf16.txt"_s, utf16WithoutMark, false},
+        {u"impair.txt"_s, oddUtf16, false}, {u"marque.txt"_s, badMarkedUtf8, false},
+        {u"énorme.txt"_s, {}, true},        {u"muet.txt"_s, "écrit seulement\r\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        if (!c.bytes.isEmpty())
+            folder.write(c.name, c.bytes);
+        const ModeGuard writeOnly(folder.file(c.name), c.name == u"muet.txt"_s ? 0200 : 0644);
+        const qint64 size = QFileInfo(folder.file(c.name)).size();
+        try {
+            control->load(c.name);
+            EXPECT_FALSE(c.readFails);
+        } catch (const EFOpenError &) {
+            EXPECT_TRUE(c.readFails);
+        }
+        control->save(c.name);
+        control->save(c.name);
+        EXPECT_EQ(QFileInfo(folder.file(c.name)).size(), size);
+        if (!c.readFails && size < 1024) {
+            EXPECT_EQ(contentsOf(folder.file(c.name)), c.bytes);
+        }
+        // Another file gets what is shown.
+        QFile::remove(folder.file(u"copie.txt"_s));
+        control->save(u"copie.txt"_s);
+        EXPECT_TRUE(QFileInfo::exists(folder.file(u"copie.txt"_s)));
+
+        control->addLine(u"ajout"_s);
+        control->save(c.name);
+        const QString shown = control->content();
+        control->load(u"avant.txt"_s);
+        ::chmod(QFile::encodeName(folder.file(c.name)).constData(), 0644);
+        control->load(c.name);
+        EXPECT_EQ(control->content(), shown);
+        control->load(u"avant.txt"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, BadFile,
@@ -477,33 +592,90 @@ private:
     bool m_mounted = false;
 };
 
-TEST(FullDisk, saveBiggerThanTheFreeSpace_failsAndLeavesTheOldFileAndNoTemporaryFile)
+// Each control, holding more than the small disk has room for, fails to save over
+// disque/liste.txt, which keeps its old bytes.
+void expectEverySaveFailsForLackOfSpace(const ProgramFolder &folder, const QByteArray &old)
 {
-    ProgramFolder folder;
-    QDir(folder.path()).mkdir(u"disque"_s);
-    const SmallDisk disk(folder.file(u"disque"_s));
-    if (!disk.isMounted())
-        GTEST_SKIP() << "mounting a small disk needs root and the right to mount";
-    folder.write(u"disque/liste.txt"_s, "ancien\r\n");
-    folder.write(u"disque/Quorvane.INI"_s, "[S]\nk=ancien\n");
-    disk.fill("remplissage");
-    const QStringList names = everyName(folder.file(u"disque"_s));
     folder.write(u"grande.txt"_s, QByteArray("une ligne de texte\r\n").repeated(1000));
-
     for (const Kind kind : {Kind::AddressList, Kind::SubjectList, Kind::Editor}) {
         SCOPED_TRACE(int(kind));
         const std::unique_ptr<TextControl> control = makeControl(kind);
         control->load(u"grande.txt"_s);
         EXPECT_EQ(messageOf<EFCreateError>([&] { control->save(u"disque/liste.txt"_s); }),
                   createError(folder.file(u"disque/liste.txt"_s), ENOSPC));
-        EXPECT_EQ(folder.read(u"disque/liste.txt"_s), "ancien\r\n");
+        EXPECT_EQ(folder.read(u"disque/liste.txt"_s), old);
     }
+}
+
+// A folder "disque" holding a full small disk.
+class FullDisk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!disk.isMounted())
+            GTEST_SKIP() << "mounting a small disk needs root and the right to mount";
+    }
+
+    ProgramFolder folder;
+    const bool made = QDir(folder.path()).mkdir(u"disque"_s);
+    const SmallDisk disk{folder.file(u"disque"_s)};
+};
+
+TEST_F(FullDisk, saveBiggerThanTheFreeSpace_failsAndLeavesTheOldFileAndNoTemporaryFile)
+{
+    folder.write(u"disque/liste.txt"_s, "ancien\r\n");
+    folder.write(u"disque/Quorvane.INI"_s, "[S]\nk=ancien\n");
+    disk.fill("remplissage");
+    const QStringList names = everyName(folder.file(u"disque"_s));
+    expectEverySaveFailsForLackOfSpace(folder, "ancien\r\n");
     const platform::IniFile ini(u"disque/Quorvane.INI"_s);
     EXPECT_EQ(messageOf<EIniFileException>(
                   [&] { ini.writeString(u"S"_s, u"k"_s, QString(20000, u'x')); }),
               u"Impossible d'écrire dans "_s + folder.file(u"disque/Quorvane.INI"_s));
     EXPECT_EQ(folder.read(u"disque/Quorvane.INI"_s), "[S]\nk=ancien\n");
     EXPECT_EQ(everyName(folder.file(u"disque"_s)), names);
+}
+
+TEST_F(FullDisk, inPlaceSaveBiggerThanTheFreeSpace_failsBeforeChangingAByte)
+{
+    const QByteArray old = QByteArray("ancien contenu\r\n").repeated(200);
+    folder.write(u"disque/liste.txt"_s, old);
+    // A second name makes the save write the file itself.
+    ASSERT_EQ(::link(QFile::encodeName(folder.file(u"disque/liste.txt"_s)).constData(),
+                     QFile::encodeName(folder.file(u"disque/lien.txt"_s)).constData()),
+              0);
+    disk.fill("remplissage");
+    const QStringList names = everyName(folder.file(u"disque"_s));
+    const ino_t inode = statOf(folder.file(u"disque/liste.txt"_s)).st_ino;
+    expectEverySaveFailsForLackOfSpace(folder, old);
+    EXPECT_EQ(statOf(folder.file(u"disque/liste.txt"_s)).st_ino, inode);
+    EXPECT_EQ(everyName(folder.file(u"disque"_s)), names);
+}
+
+TEST(KilledSave, leavesTheOldOrTheNewFileAndNothingElse)
+{
+    ProgramFolder folder;
+    QDir(folder.path()).mkdir(u"listes"_s);
+    const QString path = folder.file(u"listes/liste.txt"_s);
+    const QByteArray versions[] = {QByteArray(8 << 20, 'a'), QByteArray(8 << 20, 'b')};
+    folder.write(u"listes/liste.txt"_s, versions[0]);
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> delay(0, 40'000);
+    for (int kill = 0; kill < 12; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i)
+                platform::replaceFileContents(path, versions[i % 2]);
+        }
+        ::usleep(useconds_t(delay(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const QByteArray now = contentsOf(path);
+        EXPECT_TRUE(now == versions[0] || now == versions[1]) << "kill " << kill;
+        EXPECT_EQ(everyName(folder.file(u"listes"_s)), QStringList{u"liste.txt"_s});
+    }
 }
 
 } // namespace

@@ -198,6 +198,98 @@ TEST(IniFile, writes_placeEntriesWhereTheyBelong_andKeepOtherBytes)
     }
 }
 
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+TEST(IniFile, fileInAnyTextEncoding_readsAndIsWrittenBackInItOwnEncodingMarkAndLineEnds)
+{
+    const QString text = QStringLiteral("[quorvane]\r\nForm1=1:2:3:4\r\n[FICHIER]\r\n"
+                                        "EMAILS=C:\\Listes\\Réunion.TXT\r\n");
+    const QString after =
+        QStringLiteral("[quorvane]\r\nForm1=5:6:7:8\r\n[FICHIER]\r\n"
+                       "EMAILS=C:\\Listes\\Réunion.TXT\r\n[HAUTEUR]\r\nSIGN=98\r\n");
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray afterWrites;
+    } cases[] = {
+        {"Windows-1252", text.toLatin1(), after.toLatin1()},
+        {"UTF-8", text.toUtf8(), after.toUtf8()},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + text.toUtf8(), "\xEF\xBB\xBF" + after.toUtf8()},
+        {"UTF-16 LE", utf16(text, false), utf16(after, false)},
+        {"UTF-16 BE", utf16(text, true), utf16(after, true)},
+        {"lone CR", QString(text).replace(u"\r\n"_qs, u"\r"_qs).toUtf8(),
+         QString(after).replace(u"\r\n"_qs, u"\r"_qs).toUtf8()},
+        {"lone LF, Windows-1252", QString(text).replace(u"\r\n"_qs, u"\n"_qs).toLatin1(),
+         QString(after).replace(u"\r\n"_qs, u"\n"_qs).toLatin1()},
+    };
+    ProgramFolder folder;
+    const IniFile ini(folder.file(QStringLiteral("quorvane.INI")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(QStringLiteral("quorvane.INI"), c.bytes);
+        EXPECT_EQ(ini.readString(QStringLiteral("fichier"), QStringLiteral("emails"), missing),
+                  QStringLiteral("C:\\Listes\\Réunion.TXT"));
+        EXPECT_EQ(ini.readString(QStringLiteral("quorvane"), QStringLiteral("Form1"), missing),
+                  QStringLiteral("1:2:3:4"));
+        ini.writeString(QStringLiteral("quorvane"), QStringLiteral("Form1"),
+                        QStringLiteral("5:6:7:8"));
+        ini.writeInteger(QStringLiteral("HAUTEUR"), QStringLiteral("SIGN"), 98);
+        ini.writeString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"),
+                        QStringLiteral("C:\\Listes\\Réunion.TXT"));
+        EXPECT_EQ(folder.read(QStringLiteral("quorvane.INI")), c.afterWrites);
+    }
+}
+
+TEST(IniFile, valueThatWindows1252CannotHold_turnsTheWholeFileIntoUtf8Once)
+{
+    const QByteArray windows1252 = "[FICHIER]\r\nEMAILS=R\xE9union.TXT\r\n; \x80 note\r\n";
+    const struct
+    {
+        const char *name;
+        QString value;
+    } cases[] = {
+        {"a character Windows-1252 lacks", QStringLiteral("Ωmega.TXT")},
+        {"outside the basic plane", QStringLiteral("\U0001F600.TXT")},
+    };
+    ProgramFolder folder;
+    const IniFile ini(folder.file(QStringLiteral("s.INI")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(QStringLiteral("s.INI"), windows1252);
+        ini.writeString(QStringLiteral("AUTRE"), QStringLiteral("V"), c.value);
+        EXPECT_EQ(folder.read(QStringLiteral("s.INI")),
+                  QStringLiteral("[FICHIER]\r\nEMAILS=Réunion.TXT\r\n; € note\r\n[AUTRE]\r\nV=")
+                          .toUtf8() +
+                      c.value.toUtf8() + "\r\n");
+        EXPECT_EQ(ini.readString(QStringLiteral("AUTRE"), QStringLiteral("V"), missing), c.value);
+        EXPECT_EQ(ini.readString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"), missing),
+                  QStringLiteral("Réunion.TXT"));
+    }
+    // Replacing the file's only Windows-1252 character by bytes that are valid UTF-8 would
+    // change how the whole file reads.
+    folder.write(QStringLiteral("s.INI"), "[FICHIER]\r\nEMAILS=R\xE9union.TXT\r\n");
+    ini.writeString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"), QStringLiteral("Ã©.TXT"));
+    EXPECT_EQ(ini.readString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"), missing),
+              QStringLiteral("Ã©.TXT"));
+
+    // Half a surrogate pair has no bytes in any Unicode form either: refused.
+    folder.write(QStringLiteral("s.INI"), windows1252);
+    EXPECT_THROW(
+        ini.writeString(QStringLiteral("AUTRE"), QStringLiteral("V"), QString(QChar(0xD800))),
+        EIniFileException);
+    EXPECT_EQ(folder.read(QStringLiteral("s.INI")), windows1252);
+}
+
 TEST(IniFile, everyCallSeesTheFileAsItIsNow)
 {
     ProgramFolder folder;
@@ -276,6 +368,21 @@ TEST(IniFile, fileThatCannotBeWritten_raisesWriteError_andStaysAsItWas)
         expectWriteError(inReadOnlyFolder, "S", "k", QStringLiteral("2"));
     }
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("sub/new.INI"))));
+
+    // A file that may be written, in that folder, is written in place, in its encoding.
+    const QByteArray utf16File = utf16(QStringLiteral("[S]\r\nk=1\r\n"), false);
+    folder.write(QStringLiteral("sub/s.INI"), utf16File);
+    {
+        const ModeGuard readOnly(folder.file(QStringLiteral("sub")), 0555);
+        const IniFile inPlace(folder.file(QStringLiteral("sub/s.INI")));
+        inPlace.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("é"));
+        EXPECT_EQ(inPlace.readString(QStringLiteral("S"), QStringLiteral("k"), missing),
+                  QStringLiteral("é"));
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("sub/s.INI")),
+              utf16(QStringLiteral("[S]\r\nk=é\r\n"), false));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("s.INI")});
 
     expectWriteError(IniFile(folder.file(QStringLiteral("nowhere/new.INI"))), "S", "k",
                      QStringLiteral("2"));

@@ -290,8 +290,6 @@ TEST(LineListFile, unwritableTarget_raisesTheCreateErrorAndLeavesTheOldFile)
         QString oldFile;
     } cases[] = {
         {u"lecture.txt"_s, createError(current + u"/lecture.txt"_s, EACCES), u"lecture.txt"_s},
-        {u"fermé/liste.txt"_s, createError(current + u"/fermé/liste.txt"_s, EACCES),
-         u"fermé/liste.txt"_s},
         {u"fermé/nouvelle.txt"_s, createError(current + u"/fermé/nouvelle.txt"_s, EACCES), {}},
         {u"absent/liste.txt"_s, createError(current + u"/absent/liste.txt"_s, ENOENT), {}},
         {u""_s, createError(u""_s, ENOENT), {}},

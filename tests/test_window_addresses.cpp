@@ -1,4 +1,6 @@
 #include "platform/check_list_box.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/file_drop.h"
 #include "support/vx32_ini.h"
 #include "window_fixture.h"
@@ -192,6 +194,51 @@ TEST_F(AddressListTest, droppedTxtFileThatCannotBeRead_showsOpenErrorAndChangesN
         EXPECT_EQ(FILES.LISTE_EMAILS, kept);
         EXPECT_EQ(storedPath(), kept);
     }
+}
+
+TEST_F(AddressListTest, droppedNameWithALineBreak_isRefusedBeforeLoading_andTheWindowCloses)
+{
+    const QString kept = dropListFile("a <a@example.org>\r\n");
+    const QByteArray settingsBefore = folder.read("quorvane.INI");
+    dialogs.messages.clear();
+    const QString broken = dropListFile("b <b@example.org>\r\n", "deux\nlignes.txt");
+    EXPECT_EQ(dialogs.errorTexts(),
+              QStringList{platform::errorBoxText("Impossible d'écrire dans " +
+                                                 folder.file("quorvane.INI"))});
+    EXPECT_EQ(lines(), QStringList{"a <a@example.org>"});
+    EXPECT_EQ(FILES.LISTE_EMAILS, kept);
+    EXPECT_EQ(folder.read("quorvane.INI"), settingsBefore);
+    form->ComboObjet->addItem("Relance");
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(storedPath(), kept);
+    EXPECT_EQ(folder.read("OBJETS.TXT"), "Relance\r\n");
+    EXPECT_EQ(folder.read("deux\nlignes.txt"), "b <b@example.org>\r\n");
+    Q_UNUSED(broken);
+}
+
+TEST_F(AddressListTest, listWhoseLoadFailedOrLostText_isNotOverwrittenByCtrlSOrF2UntilChanged)
+{
+    const QByteArray cut = QByteArrayLiteral("a <a@example.org>\r\n\0binaire");
+    const QString path = dropListFile(cut);
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    clickRow(0);
+    dialogs.inputAnswers.push_back(QStringLiteral("a <a@example.org>"));
+    press(QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(folder.read("liste.txt"), cut);
+    EXPECT_TRUE(dialogs.errorTexts().isEmpty());
+    dialogs.inputAnswers.push_back(QStringLiteral("b <b@example.org>"));
+    press(QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(folder.read("liste.txt"), "b <b@example.org>\r\n");
+
+    // The list stored in the settings cannot be read at the next start.
+    {
+        const ModeGuard writeOnly(path, 0200);
+        form->close();
+        start();
+        press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    }
+    EXPECT_EQ(folder.read("liste.txt"), "b <b@example.org>\r\n");
+    EXPECT_EQ(dialogs.errorTexts().size(), 1) << "the open error at start, nothing more";
 }
 
 TEST_F(AddressListTest, ctrlS_beforeAnyListFile_showsCreationErrorAndKeepsLines)

@@ -1,4 +1,6 @@
+#include "platform/application.h"
 #include "platform/check_list_box.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/memo.h"
 #include "platform/simple_combo_box.h"
@@ -9,8 +11,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
+#include <csignal>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -182,7 +188,7 @@ TEST_F(SettingsLoadTest, ctrlWAndCloseBothSave_andTheNextStartRestoresTheWindow)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(SettingsLoadTest, readOnlySettingsFolder_reportsTheWriteErrorAndKeepsTheWindowOpen)
+TEST_F(SettingsLoadTest, readOnlySettingsFile_reportsTheWriteErrorAndKeepsTheWindowOpen)
 {
     WriteIniString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"),
                    QStringLiteral("/nulle/part.TXT"));
@@ -191,7 +197,7 @@ TEST_F(SettingsLoadTest, readOnlySettingsFolder_reportsTheWriteErrorAndKeepsTheW
     const QByteArray settingsBefore = folder.read(QStringLiteral("quorvane.INI"));
     const QString expected = platform::errorBoxText(QStringLiteral("Impossible d'écrire dans ") +
                                                     folder.file(QStringLiteral("quorvane.INI")));
-    ModeGuard readOnly(folder.path(), 0555);
+    ModeGuard readOnly(folder.file(QStringLiteral("quorvane.INI")), 0444);
     form->ComboObjet->addItem(QStringLiteral("Relance"));
 
     focus(form->Memo_MSG);
@@ -225,8 +231,9 @@ TEST_F(SettingsLoadTest, everyWayOfClosing_savesOncePerAttempt_andAFailedSaveKee
         focus(form->Memo_MSG);
         form->panel_SIGN->setFixedHeight(++height);
         dialogs.messages.clear();
+        folder.write(QStringLiteral("quorvane.INI"), folder.read(QStringLiteral("quorvane.INI")));
         {
-            ModeGuard readOnly(folder.path(), 0555);
+            ModeGuard readOnly(folder.file(QStringLiteral("quorvane.INI")), 0444);
             way.close(form.get());
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(dialogs.messages.size(), 1u) << "one save per attempt";
@@ -288,4 +295,95 @@ TEST_F(SettingsLoadTest, unreadableSubjectList_isReported_andKeptByTheSave)
     }
     EXPECT_EQ(folder.read(QStringLiteral("OBJETS.TXT")), QByteArray("Réunion\r\nRelance\r\n"));
     EXPECT_EQ(stored("FICHIER", "EMAILS"), addresses);
+}
+
+TEST_F(SettingsLoadTest, subjectListThatLostTextWhenRead_survivesOpenAndCloseByteForByte)
+{
+    const QByteArray lists[] = {
+        QByteArrayLiteral("R\xC3\xA9union\r\nRelance\r\n\0\x01\x02 binaire"),
+        QByteArrayLiteral("R\0\xE9\0u\0n\0i\0o\0n\0\r\0\n\0"), // UTF-16 without its mark
+    };
+    for (const QByteArray &list : lists) {
+        folder.write(QStringLiteral("OBJETS.TXT"), list);
+        start();
+        ASSERT_GE(form->ComboObjet->count(), 1);
+        ASSERT_TRUE(form->close());
+        EXPECT_EQ(folder.read(QStringLiteral("OBJETS.TXT")), list);
+    }
+    // Once the list changes, the close writes it.
+    start();
+    form->ComboObjet->addItem(QStringLiteral("Nouveau"));
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(folder.read(QStringLiteral("OBJETS.TXT")), QByteArray("R\r\nNouveau\r\n"));
+}
+
+TEST_F(SettingsLoadTest, windows1252SettingsFile_loadsItsList_andACloseChangesOnlyTheGeometry)
+{
+    folder.write(QStringLiteral("Réunion.TXT"), "a <a@example.org>\r\n");
+    const QByteArray path = folder.file(QStringLiteral("Réunion.TXT")).toLatin1();
+    const QByteArray before = "[quorvane]\r\nForm1=10:20:700:500\r\n[HAUTEUR]\r\nSIGN=98\r\n"
+                              "[FICHIER]\r\nEMAILS=" +
+                              path + "\r\n";
+    folder.write(QStringLiteral("quorvane.INI"), before);
+    start();
+    EXPECT_EQ(form->panel_emails->caption(), QStringLiteral("Réunion.TXT"));
+    EXPECT_EQ(form->JvCheckListBox1->count(), 1);
+    ASSERT_TRUE(form->close());
+    QByteArray expected = before;
+    expected.replace("10:20:700:500", geometryText(form.get()).toLatin1());
+    EXPECT_EQ(folder.read(QStringLiteral("quorvane.INI")), expected);
+}
+
+TEST_F(SettingsLoadTest, terminationSignal_closesTheWindowAsCtrlQ_andAModalDialogFirstAsAnnuler)
+{
+    auto *application = static_cast<Application *>(qApp);
+    application->closeWindowsOnTerminationSignals();
+    folder.write(QStringLiteral("OBJETS.TXT"), "Réunion\n");
+    folder.write(QStringLiteral("EMAILS.TXT"), "a <a@example.org>\r\n");
+    WriteIniString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"),
+                   folder.file(QStringLiteral("EMAILS.TXT")));
+    start();
+    form->JvCheckListBox1->setItemIndex(0);
+    // The real correction box, open when the signal comes.
+    platform::setDialogAnswerer(nullptr);
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    form->JvCheckListBox1->setFocus();
+    form->mnu_EMAILS_edit->trigger();
+    platform::setDialogAnswerer(&dialogs);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(folder.read(QStringLiteral("EMAILS.TXT")), "a <a@example.org>\r\n")
+        << "the correction was answered \"Annuler\"";
+    EXPECT_EQ(folder.read(QStringLiteral("OBJETS.TXT")), "Réunion\r\n");
+    EXPECT_EQ(stored("HAUTEUR", "SIGN"), QStringLiteral("98"));
+}
+
+TEST(TerminationSignal, endsTheProgramAfterItSavesItsSettingsAndSubjectList)
+{
+    ProgramFolder folder;
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QUORVANE_PROGRAM), folder.file(QStringLiteral("quorvane"))));
+    folder.write(QStringLiteral("OBJETS.TXT"), "Réunion\nRelance\n");
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signalNumber);
+        QFile::remove(folder.file(QStringLiteral("quorvane.INI")));
+        QFile::remove(folder.file(QStringLiteral("Réunion.MSGX")));
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(folder.file(QStringLiteral("quorvane")), {});
+        ASSERT_TRUE(program.waitForStarted());
+        // The first subject's files are made as the window shows.
+        for (int wait = 0;
+             wait < 200 && !QFile::exists(folder.file(QStringLiteral("Réunion.MSGX"))); ++wait)
+            QThread::msleep(50);
+        ASSERT_TRUE(QFile::exists(folder.file(QStringLiteral("Réunion.MSGX"))));
+        ::kill(pid_t(program.processId()), signalNumber);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(folder.read(QStringLiteral("OBJETS.TXT")), "Réunion\r\nRelance\r\n");
+        EXPECT_TRUE(folder.read(QStringLiteral("quorvane.INI")).contains("[HAUTEUR]\nSIGN=98\n"));
+        folder.write(QStringLiteral("OBJETS.TXT"), "Réunion\nRelance\n");
+    }
 }

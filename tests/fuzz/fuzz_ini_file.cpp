@@ -1,5 +1,7 @@
-// Whatever a settings file holds, a value written reads back exactly (up to the read
-// limit) or is refused with the write error, and no write changes another entry.
+// Whatever a settings file holds, in whatever encoding, a value written reads back exactly
+// (up to the read limit) or is refused with the write error leaving the file byte for byte
+// as it was; no write changes another entry, and none leaves the file in two encodings: it
+// keeps its mark and its encoding, or a Windows-1252 file becomes UTF-8 whole.
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/letter_case.h"
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -19,6 +22,37 @@ QString settingsFile()
         QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     static const QString path = folder + QStringLiteral("/quorvane-fuzz-%1.INI").arg(::getpid());
     return path;
+}
+
+enum class Encoding
+{
+    Utf8Mark,
+    Utf16LE,
+    Utf16BE,
+    Utf8,
+    Windows1252,
+};
+
+Encoding encodingOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return Encoding::Utf8Mark;
+    if (bytes.startsWith("\xFF\xFE"))
+        return Encoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Encoding::Utf16BE;
+    return QByteArrayView(bytes).isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+QByteArray readSettingsFile()
+{
+    QFile file(settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("\x01unreadable");
 }
 
 } // namespace
@@ -54,12 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         ini.writeString(section, key, value);
     } catch (const EIniFileException &) {
-        // A refused write leaves the file exactly as it was.
-        QFile file(settingsFile());
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != contents)
+        if (readSettingsFile() != contents)
             std::abort();
         return 0;
     }
+    const QByteArray written = readSettingsFile();
+    const Encoding before = encodingOf(contents);
+    const Encoding after = encodingOf(written);
+    const bool sameEncoding = after == before || isAscii(contents) || isAscii(written);
+    if (!sameEncoding && !(before == Encoding::Windows1252 && after == Encoding::Utf8))
+        std::abort();
     if (ini.readString(section, key, missing) != value.left(2047))
         std::abort();
     if (!mayBeSameEntry && ini.readString(otherSection, otherKey, missing) != otherBefore)
