@@ -52,6 +52,25 @@ TEST(ExtractEmail, loneSurrogateInTheLine_isNoError)
     EXPECT_EQ(ExtractEmail(line), u"ab@example.org"_s);
 }
 
+// Long runs of name characters that no address ends: each shape once cost a time that grew
+// with the square of the run.
+TEST(ExtractEmail, longRunsBeforeTheAddress_giveTheSameAddress)
+{
+    const qsizetype run = 300'000;
+    const TextCase cases[] = {
+        {QString(run, u'a') + u" <long@example.org>"_s, u"long@example.org"_s},
+        {u"a@"_s + QString(run, u'b') + u" c@d.ef"_s, u"c@d.ef"_s},
+        {QString(run, u'.') + u" x@example.org"_s, u"x@example.org"_s},
+        {u"a@b"_s.repeated(run / 3) + u".fr"_s, u"ba@b.fr"_s},
+        {QString(run, u'a') + u"@example.org"_s, QString(run, u'a') + u"@example.org"_s},
+        {QString(run, u'a') + u".example.org"_s, u""_s},
+    };
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(ExtractEmail(c.text), c.expected);
+    }
+}
+
 TEST(Regex, firstMatch_isNonEmptyAsciiWordAwareAndStopsAtAnyLineBreak)
 {
     const struct
