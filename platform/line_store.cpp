@@ -240,9 +240,17 @@ int LineStore::lineAt(qsizetype offset) const
 
 bool LineStore::upperLineHas(int index, qsizetype offset, QStringView upperText) const
 {
-    const QString upperLine = localeUpper(line(index));
-    return QStringView(upperLine).sliced(offset - m_lines[size_t(index)].start, upperText.size()) ==
-           upperText;
+    // Only the stretch that the candidate covers is upper-cased, widened by a character's
+    // other half where it cuts a surrogate pair, which is upper-cased as one character.
+    const QStringView whole = line(index);
+    const qsizetype from = offset - m_lines[size_t(index)].start;
+    const qsizetype to = from + upperText.size();
+    const qsizetype before = from > 0 && whole[from].isLowSurrogate() ? 1 : 0;
+    const qsizetype after =
+        to > from && to < whole.size() && whole[to - 1].isHighSurrogate() ? 1 : 0;
+    const QString upper =
+        localeUpper(whole.sliced(from - before, upperText.size() + before + after));
+    return QStringView(upper).sliced(before, upperText.size()) == upperText;
 }
 
 int LineStore::findContaining(QStringView text, int startIndex) const
