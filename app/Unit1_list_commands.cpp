@@ -9,11 +9,7 @@ void TForm1::MenuItem1Click()
     if (!DlgConfirm(QStringLiteral("Supprimer la ou les lignes pointées ?"), mtConfirmation))
         return;
     JvCheckListBox1->deleteSelected();
-    // From the end, so that a removal never shifts a line still to be looked at.
-    for (int index = JvCheckListBox1->count() - 1; index >= 0; --index) {
-        if (JvCheckListBox1->isChecked(index))
-            JvCheckListBox1->removeItem(index);
-    }
+    JvCheckListBox1->removeChecked();
     JvCheckListBox1->viewport()->repaint();
 }
 

@@ -49,6 +49,9 @@ public:
     // lines remain. Does nothing when no line is selected.
     void deleteSelected();
     void removeItem(int index);
+    // Removes every ticked line. The selected line stays selected where it remains, and
+    // the first visible row number is kept.
+    void removeChecked();
 
     // Puts the lines in alphabetical order once; ticks follow their lines; the selected
     // row number and the first visible row number are kept.
@@ -78,6 +81,8 @@ private:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     bool isOnTickBox(const QModelIndex &index, QPoint position) const;
+    int firstVisibleRow() const;
+    void restoreRows(int selected, int firstVisible);
 
     CheckListModel *m_model;
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;

@@ -67,6 +67,14 @@ void CheckListModel::setChecked(int row, bool checked)
     emit dataChanged(changed, changed, {Qt::CheckStateRole});
 }
 
+void CheckListModel::removeCheckedRows()
+{
+    // One reset rather than a removal per row: each would shift the whole line table.
+    beginResetModel();
+    m_lines.removeChecked();
+    endResetModel();
+}
+
 void CheckListModel::sortLines(const QCollator &collator)
 {
     beginResetModel();

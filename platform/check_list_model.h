@@ -27,6 +27,7 @@ public:
     void setLine(int row, QStringView text);
     void setChecked(int row, bool checked);
     void sortLines(const QCollator &collator);
+    void removeCheckedRows();
 
 private:
     platform::LineStore m_lines;

@@ -154,6 +154,23 @@ void LineStore::remove(int index)
         m_joined = false;
 }
 
+void LineStore::removeChecked()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (!m_ticks[i])
+            m_lines[kept++] = m_lines[i];
+    }
+    if (kept == m_lines.size())
+        return;
+    m_lines.resize(kept);
+    m_ticks.assign(kept, false);
+    if (m_lines.empty())
+        assign(QString());
+    else
+        m_joined = false;
+}
+
 void LineStore::sort(const QCollator &collator)
 {
     std::vector<int> order(m_lines.size());

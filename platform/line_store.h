@@ -39,6 +39,8 @@ public:
     // The line keeps its place and its tick.
     void replace(int index, QStringView text);
     void remove(int index);
+    // Every ticked line goes, in one pass whatever their number.
+    void removeChecked();
     // Stable sort by the collator's order; ticks follow their lines.
     void sort(const QCollator &collator);
 
