@@ -1,5 +1,21 @@
 #include "platform/check_list_model.h"
 
+namespace {
+
+// More characters than the widest row can show: a row shows the start of its line, and a line
+// of millions of characters would otherwise be laid out whole at every paint.
+constexpr qsizetype shownLength = 4000;
+
+QStringView shownPart(QStringView line)
+{
+    if (line.size() <= shownLength)
+        return line;
+    // A character outside the plane is kept whole or left out.
+    return line.first(shownLength - (line[shownLength - 1].isHighSurrogate() ? 1 : 0));
+}
+
+} // namespace
+
 int CheckListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_lines.count();
@@ -11,7 +27,7 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines.line(index.row()).toString();
+        return shownPart(m_lines.line(index.row())).toString();
     case Qt::CheckStateRole:
         return m_lines.isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
     default:

@@ -179,7 +179,7 @@ void LineStore::sort(const QCollator &collator)
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_lines.size());
         for (int i = 0; i < count(); ++i)
-            keys.push_back(collator.sortKey(line(i).toString()));
+            keys.push_back(collator.sortKey(QString::fromRawData(line(i).data(), line(i).size())));
         std::stable_sort(order.begin(), order.end(),
                          [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
     }

@@ -114,27 +114,4 @@ QString Regex::firstMatch(QStringView subject, const MatchStarts &mayStart) cons
     return QString();
 }
 
-QString Regex::replaceAll(QStringView subject, const QString &replacement) const
-{
-    const QByteArray utf8 = subject.toUtf8();
-    const QByteArray replacementUtf8 = replacement.toUtf8();
-    QByteArray output(utf8.size() + 1, Qt::Uninitialized);
-    for (;;) {
-        // On overflow PCRE2 reports the length needed, terminating NUL included.
-        PCRE2_SIZE length = PCRE2_SIZE(output.size());
-        const int result =
-            pcre2_substitute(m_code->code, units(utf8), PCRE2_SIZE(utf8.size()), 0,
-                             PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
-                             nullptr, units(replacementUtf8), PCRE2_SIZE(replacementUtf8.size()),
-                             reinterpret_cast<PCRE2_UCHAR *>(output.data()), &length);
-        if (result == PCRE2_ERROR_NOMEMORY) {
-            output.resize(qsizetype(length));
-            continue;
-        }
-        if (result < 0)
-            throw pcreError(result);
-        return QString::fromUtf8(output.constData(), qsizetype(length));
-    }
-}
-
 } // namespace platform

@@ -32,9 +32,6 @@ public:
     // fails at every position of a long run would otherwise be tried at each of them.
     QString firstMatch(QStringView subject, const MatchStarts &mayStart) const;
 
-    // subject with every match replaced; the replacement may name groups as $1.
-    QString replaceAll(QStringView subject, const QString &replacement) const;
-
 private:
     struct Code;
     std::unique_ptr<Code> m_code;

@@ -94,14 +94,6 @@ TEST(Regex, firstMatch_isNonEmptyAsciiWordAwareAndStopsAtAnyLineBreak)
     }
 }
 
-TEST(Regex, replaceAll_replacesEveryMatchWhateverTheOutputLength)
-{
-    EXPECT_EQ(platform::Regex(u"a"_s).replaceAll(u"banana"_s, u"<ä>"_s), u"b<ä>n<ä>n<ä>"_s);
-    EXPECT_EQ(platform::Regex(u"(\\w+)@"_s).replaceAll(u"ab@x cd@y"_s, u"[$1]"_s),
-              u"[ab]x [cd]y"_s);
-    EXPECT_EQ(platform::Regex(u"z"_s).replaceAll(u""_s, u"y"_s), u""_s);
-}
-
 TEST(Regex, refusedPattern_raisesPlatformError)
 {
     EXPECT_THROW(platform::Regex(u"([a"_s), PlatformError);
@@ -148,6 +140,9 @@ TEST(ListTextCommands, withoutAngleBrackets_removesOnlyTheBrackets)
               u"Zoë zoe@x.fr\r\n\r\na\r\n"_s);
     EXPECT_EQ(listTextWithoutAngleBrackets(u"sans crochets\r\n"_s), u"sans crochets\r\n"_s);
     EXPECT_EQ(listTextWithoutAngleBrackets(u""_s), u""_s);
+    // Nothing else changes, not even a lone surrogate that UTF-8 cannot carry.
+    const QString lone = u"<a"_s + QChar(0xD800) + u">\r\n"_s;
+    EXPECT_EQ(listTextWithoutAngleBrackets(lone), u"a"_s + QChar(0xD800) + u"\r\n"_s);
 }
 
 } // namespace
