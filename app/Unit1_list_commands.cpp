@@ -20,17 +20,17 @@ void TForm1::rier1Click()
 
 void TForm1::Majuscules1Click()
 {
-    JvCheckListBox1->setText(listTextInCapitals(JvCheckListBox1->text()));
+    JvCheckListBox1->rewriteText(listTextInCapitals);
 }
 
 void TForm1::Minuscules1Click()
 {
-    JvCheckListBox1->setText(listTextInSmallLetters(JvCheckListBox1->text()));
+    JvCheckListBox1->rewriteText(listTextInSmallLetters);
 }
 
 void TForm1::Supprimerlesetles1Click()
 {
-    JvCheckListBox1->setText(listTextWithoutAngleBrackets(JvCheckListBox1->text()));
+    JvCheckListBox1->rewriteText(listTextWithoutAngleBrackets);
 }
 
 void TForm1::Raffraichir1Click()

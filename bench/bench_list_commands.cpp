@@ -101,7 +101,8 @@ void timeCommand(benchmark::State &state, Prepare prepare, Command command)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        addressList().setText(typicalList());
+        // A copy of its own, as a list read from its file holds.
+        addressList().setText(QString(typicalList().constData(), typicalList().size()));
         prepare(addressList());
         settle();
         state.ResumeTiming();

@@ -72,6 +72,11 @@ void CheckListBox::setText(const QString &text)
     m_model->setText(text);
 }
 
+void CheckListBox::rewriteText(const std::function<QString(QString)> &rewrite)
+{
+    m_model->rewriteText(rewrite);
+}
+
 void CheckListBox::loadFromFile(const QString &path)
 {
     platform::DecodedText file = platform::readTextFile(path);

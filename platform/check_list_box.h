@@ -4,6 +4,7 @@
 
 #include <QListView>
 
+#include <functional>
 #include <memory>
 
 class CheckListModel;
@@ -29,6 +30,9 @@ public:
     // Replaces every line by the pieces of the text between line ends (CR LF, lone CR,
     // lone LF; none added for a break at the very end); every tick and the selection go.
     void setText(const QString &text);
+    // setText(rewrite(text())), with the text handed to rewrite as the only copy of it, so
+    // that rewrite may change it where it lies.
+    void rewriteText(const std::function<QString(QString)> &rewrite);
 
     // Replaces every line with the file's lines and remembers its encoding; afterwards no
     // line is selected and none ticked. Raises EFOpenError and leaves the lines untouched.

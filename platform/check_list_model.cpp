@@ -69,6 +69,13 @@ void CheckListModel::setText(QString text)
     endResetModel();
 }
 
+void CheckListModel::rewriteText(const std::function<QString(QString)> &rewrite)
+{
+    beginResetModel();
+    m_lines.assign(rewrite(m_lines.take()));
+    endResetModel();
+}
+
 void CheckListModel::setLine(int row, QStringView text)
 {
     m_lines.replace(row, text);

@@ -116,6 +116,13 @@ QString LineStore::joined() const
     return result;
 }
 
+QString LineStore::take()
+{
+    QString text = m_joined ? std::move(m_text) : joined();
+    assign(QString());
+    return text;
+}
+
 void LineStore::forEachJoinedPiece(const std::function<void(QStringView)> &take) const
 {
     if (m_joined) {

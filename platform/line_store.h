@@ -33,6 +33,8 @@ public:
     void assign(QString text);
     // Every line followed by CR LF, the last one included; no line, no text.
     QString joined() const;
+    // joined() handed over, leaving the store empty: the text is then held nowhere else.
+    QString take();
     // The same text handed over in pieces, in order, without making it whole.
     void forEachJoinedPiece(const std::function<void(QStringView)> &take) const;
 
