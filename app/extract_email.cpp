@@ -16,11 +16,21 @@ bool isNameByte(char c)
     return isWordByte(c) || c == '.' || c == '-';
 }
 
-// The address's name is the whole run of name characters before an "@" that a word
-// character follows: tried from any later position of the run, the pattern reaches the same
-// "@" and fails or matches alike, so only the run's first position is worth a try. A run
-// that began before from was tried already. Each run is read a bounded number of times, so
-// the search is linear in the line's length.
+// After an "@": word characters, a dot and two more word characters, as the pattern needs.
+bool domainFollows(const char *bytes, qsizetype at, qsizetype size)
+{
+    qsizetype end = at + 1;
+    while (end < size && isWordByte(bytes[end]))
+        ++end;
+    return end > at + 1 && end + 2 < size && bytes[end] == '.' && isWordByte(bytes[end + 1]) &&
+           isWordByte(bytes[end + 2]);
+}
+
+// The address's name is the whole run of name characters before an "@" that a domain
+// follows: tried from any later position of the run, the pattern reaches the same "@" and
+// fails or matches alike, so only the run's first position is worth a try. A run that began
+// before from was tried already. Each character is read a bounded number of times, so the
+// search is linear in the line's length.
 qsizetype nextAddressStart(QByteArrayView utf8, qsizetype from)
 {
     const char *bytes = utf8.data();
@@ -30,7 +40,7 @@ qsizetype nextAddressStart(QByteArrayView utf8, qsizetype from)
         if (!sign)
             return -1;
         at = static_cast<const char *>(sign) - bytes;
-        if (at + 1 == size || !isWordByte(bytes[at + 1]))
+        if (!domainFollows(bytes, at, size))
             continue;
         qsizetype start = at;
         while (start > from && isNameByte(bytes[start - 1]))
