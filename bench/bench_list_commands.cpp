@@ -301,8 +301,5 @@ BENCHMARK(BM_ScrollPastLongLine)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return runBenchmarks(argc, argv);
+    return runWidgetBenchmarks(argc, argv);
 }

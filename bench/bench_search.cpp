@@ -2,8 +2,6 @@
 #include "platform/check_list_box.h"
 #include "support/vx32_LISTES.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -99,8 +97,5 @@ BENCHMARK(BM_FirstKeystrokeAfterLoad)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return runBenchmarks(argc, argv);
+    return runWidgetBenchmarks(argc, argv);
 }
