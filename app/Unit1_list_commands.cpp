@@ -9,11 +9,7 @@ void TForm1::MenuItem1Click()
     if (!DlgConfirm(QStringLiteral("Supprimer la ou les lignes pointées ?"), mtConfirmation))
         return;
     JvCheckListBox1->deleteSelected();
-    // From the end, so that a removal never shifts a line still to be looked at.
-    for (int index = JvCheckListBox1->count() - 1; index >= 0; --index) {
-        if (JvCheckListBox1->isChecked(index))
-            JvCheckListBox1->removeItem(index);
-    }
+    JvCheckListBox1->removeChecked();
     JvCheckListBox1->viewport()->repaint();
 }
 
@@ -24,17 +20,17 @@ void TForm1::rier1Click()
 
 void TForm1::Majuscules1Click()
 {
-    JvCheckListBox1->setText(listTextInCapitals(JvCheckListBox1->text()));
+    JvCheckListBox1->rewriteText(listTextInCapitals);
 }
 
 void TForm1::Minuscules1Click()
 {
-    JvCheckListBox1->setText(listTextInSmallLetters(JvCheckListBox1->text()));
+    JvCheckListBox1->rewriteText(listTextInSmallLetters);
 }
 
 void TForm1::Supprimerlesetles1Click()
 {
-    JvCheckListBox1->setText(listTextWithoutAngleBrackets(JvCheckListBox1->text()));
+    JvCheckListBox1->rewriteText(listTextWithoutAngleBrackets);
 }
 
 void TForm1::Raffraichir1Click()

@@ -1,19 +1,19 @@
 #include "app/list_text_commands.h"
 
 #include "platform/letter_case.h"
-#include "platform/regex.h"
 
-QString listTextInCapitals(QStringView listText)
+QString listTextInCapitals(QString listText)
 {
-    return platform::asciiUpper(listText);
+    return platform::asciiUpper(std::move(listText));
 }
 
-QString listTextInSmallLetters(QStringView listText)
+QString listTextInSmallLetters(QString listText)
 {
-    return platform::asciiLower(listText);
+    return platform::asciiLower(std::move(listText));
 }
 
-QString listTextWithoutAngleBrackets(QStringView listText)
+QString listTextWithoutAngleBrackets(QString listText)
 {
-    return platform::Regex(QStringLiteral("[<>]")).replaceAll(listText, QString());
+    listText.removeIf([](QChar c) { return c == u'<' || c == u'>'; });
+    return listText;
 }

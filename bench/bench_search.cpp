@@ -2,8 +2,6 @@
 #include "platform/check_list_box.h"
 #include "support/vx32_LISTES.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -59,6 +57,34 @@ void BM_FirstKeystrokeAfterLoad(benchmark::State &state)
     }
 }
 
+// One line of a million Cyrillic letters, where every Б shares its byte in the search copy
+// with the Greek Α typed; each such candidate is confirmed on its own stretch of the line.
+QString cyrillicLine()
+{
+    const QString letters = QStringLiteral("бвгдежзийклмнопрстуфхцчшщъыьэюя");
+    return letters.repeated(1'000'000 / letters.size() + 1).left(1'000'000);
+}
+
+void BM_KeystrokeOnLongCyrillicLine(benchmark::State &state)
+{
+    CheckListBox list;
+    list.setText(cyrillicLine());
+    if (ListSearchNext(&list, QStringLiteral("α"), 0) != 1)
+        state.SkipWithError("wrong line found");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListSearchNext(&list, QStringLiteral("α"), 0));
+}
+BENCHMARK(BM_KeystrokeOnLongCyrillicLine)->Unit(benchmark::kMillisecond);
+
+// The floor: Qt's own search of the line for the letter, exact case, one pass.
+void BM_KeystrokeOnLongCyrillicLineFloor_IndexOf(benchmark::State &state)
+{
+    const QString line = cyrillicLine();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(line.indexOf(u'α'));
+}
+BENCHMARK(BM_KeystrokeOnLongCyrillicLineFloor_IndexOf)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_KeystrokeMatchNearTheEnd)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeNoMatch)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstKeystrokeAfterLoad)
@@ -71,8 +97,5 @@ BENCHMARK(BM_FirstKeystrokeAfterLoad)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return runBenchmarks(argc, argv);
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -29,6 +29,31 @@ BENCHMARK_CAPTURE(BM_ExtractEmail, WithAddress,
 BENCHMARK_CAPTURE(BM_ExtractEmail, WithoutAddress,
                   QStringLiteral("Hélène Martin, service comptabilité, 2e étage"), QString());
 
+// Lines of a million characters shaped so that the pattern, tried at every position, would
+// run to the end of a long run from each of them.
+constexpr qsizetype hostileLength = 1'000'000;
+#define HOSTILE_LINE(name, line, address)                                                          \
+    BENCHMARK_CAPTURE(BM_ExtractEmail, name, line, address)->Unit(benchmark::kMillisecond)
+HOSTILE_LINE(LongRunOfLetters, QString(hostileLength, u'a') + QStringLiteral(" <long@example.org>"),
+             QStringLiteral("long@example.org"));
+HOSTILE_LINE(LongRunAfterAt,
+             QStringLiteral("a@") + QString(hostileLength, u'b') + QStringLiteral(" c@d.ef"),
+             QStringLiteral("c@d.ef"));
+HOSTILE_LINE(LongRunOfDots, QString(hostileLength, u'.') + QStringLiteral(" x@example.org"),
+             QStringLiteral("x@example.org"));
+HOSTILE_LINE(AtEveryOtherCharacter,
+             QStringLiteral("a@").repeated(hostileLength / 2) + QStringLiteral("b.fr"),
+             QStringLiteral("a@b.fr"));
+
+// The floor: the conversion to UTF-8 that every extraction makes, one pass over the line.
+void BM_ExtractEmailFloor_ToUtf8(benchmark::State &state)
+{
+    const QString line = QString(hostileLength, u'a') + QStringLiteral(" <long@example.org>");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(line.toUtf8());
+}
+BENCHMARK(BM_ExtractEmailFloor_ToUtf8)->Unit(benchmark::kMillisecond);
+
 // "Hélène Martin <helene.martin1234@example.org>" and the like: about 48 bytes a line,
 // every line different, with the line ends of a list (CR LF).
 const QString &listText(int lines)

@@ -76,6 +76,11 @@ void CheckListBox::setText(const QString &text)
     m_model->setText(text);
 }
 
+void CheckListBox::rewriteText(const std::function<QString(QString)> &rewrite)
+{
+    m_model->rewriteText(rewrite);
+}
+
 void CheckListBox::loadFromFile(const QString &path)
 {
     m_unshown.load(path, [this](platform::DecodedText &&file) {
@@ -138,13 +143,37 @@ void CheckListBox::removeItem(int index)
     m_model->removeRow(index);
 }
 
+void CheckListBox::removeChecked()
+{
+    const int firstVisible = firstVisibleRow();
+    int selected = itemIndex();
+    if (selected >= 0 && isChecked(selected))
+        selected = -1;
+    for (int row = selected - 1; row >= 0; --row)
+        selected -= isChecked(row);
+    m_model->removeCheckedRows();
+    restoreRows(selected, firstVisible);
+}
+
 void CheckListBox::sortOnce()
 {
     const int selected = itemIndex();
-    const int firstVisible = indexAt(QPoint(0, 0)).row();
+    const int firstVisible = firstVisibleRow();
     m_model->sortLines(listCollator());
+    restoreRows(selected, firstVisible);
+}
+
+int CheckListBox::firstVisibleRow() const
+{
+    return indexAt(QPoint(0, 0)).row();
+}
+
+// After the rows were rebuilt: the given row is selected (none for -1) and the given row
+// number, where it still exists, is the first visible one again.
+void CheckListBox::restoreRows(int selected, int firstVisible)
+{
     setItemIndex(selected);
-    if (firstVisible >= 0)
+    if (firstVisible >= 0 && firstVisible < count())
         scrollTo(m_model->index(firstVisible), QAbstractItemView::PositionAtTop);
 }
 

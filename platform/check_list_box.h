@@ -4,6 +4,7 @@
 
 #include <QListView>
 
+#include <functional>
 #include <memory>
 
 class CheckListModel;
@@ -29,6 +30,9 @@ public:
     // Replaces every line by the pieces of the text between line ends (CR LF, lone CR,
     // lone LF; none added for a break at the very end); every tick and the selection go.
     void setText(const QString &text);
+    // setText(rewrite(text())), with the text handed to rewrite as the only copy of it, so
+    // that rewrite may change it where it lies.
+    void rewriteText(const std::function<QString(QString)> &rewrite);
 
     // Replaces every line with the file's lines and remembers its encoding; afterwards no
     // line is selected and none ticked. Raises EFOpenError and leaves the lines untouched.
@@ -49,6 +53,9 @@ public:
     // lines remain. Does nothing when no line is selected.
     void deleteSelected();
     void removeItem(int index);
+    // Removes every ticked line. The selected line stays selected where it remains, and
+    // the first visible row number is kept.
+    void removeChecked();
 
     // Puts the lines in alphabetical order once; ticks follow their lines; the selected
     // row number and the first visible row number are kept.
@@ -78,6 +85,8 @@ private:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     bool isOnTickBox(const QModelIndex &index, QPoint position) const;
+    int firstVisibleRow() const;
+    void restoreRows(int selected, int firstVisible);
 
     CheckListModel *m_model;
     platform::TextEncoding m_encoding = platform::TextEncoding::Utf8;

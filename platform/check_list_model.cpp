@@ -1,5 +1,21 @@
 #include "platform/check_list_model.h"
 
+namespace {
+
+// More characters than the widest row can show: a row shows the start of its line, and a line
+// of millions of characters would otherwise be laid out whole at every paint.
+constexpr qsizetype shownLength = 4000;
+
+QStringView shownPart(QStringView line)
+{
+    if (line.size() <= shownLength)
+        return line;
+    // A character outside the plane is kept whole or left out.
+    return line.first(shownLength - (line[shownLength - 1].isHighSurrogate() ? 1 : 0));
+}
+
+} // namespace
+
 int CheckListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_lines.count();
@@ -11,7 +27,7 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines.line(index.row()).toString();
+        return shownPart(m_lines.line(index.row())).toString();
     case Qt::CheckStateRole:
         return m_lines.isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
     default:
@@ -53,6 +69,13 @@ void CheckListModel::setText(QString text)
     endResetModel();
 }
 
+void CheckListModel::rewriteText(const std::function<QString(QString)> &rewrite)
+{
+    beginResetModel();
+    m_lines.assign(rewrite(m_lines.take()));
+    endResetModel();
+}
+
 void CheckListModel::setLine(int row, QStringView text)
 {
     m_lines.replace(row, text);
@@ -65,6 +88,14 @@ void CheckListModel::setChecked(int row, bool checked)
     m_lines.setChecked(row, checked);
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::CheckStateRole});
+}
+
+void CheckListModel::removeCheckedRows()
+{
+    // One reset rather than a removal per row: each would shift the whole line table.
+    beginResetModel();
+    m_lines.removeChecked();
+    endResetModel();
 }
 
 void CheckListModel::sortLines(const QCollator &collator)

@@ -24,9 +24,11 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
     void setText(QString text);
+    void rewriteText(const std::function<QString(QString)> &rewrite);
     void setLine(int row, QStringView text);
     void setChecked(int row, bool checked);
     void sortLines(const QCollator &collator);
+    void removeCheckedRows();
 
 private:
     platform::LineStore m_lines;

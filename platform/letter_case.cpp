@@ -7,30 +7,53 @@ namespace {
 
 // One branch-free pass that the compiler vectorises: searches upper-case up to a million
 // lines at every key typed.
-template <char16_t First> QString shiftAsciiLetters(QStringView text)
+// in and out may be the same characters.
+template <char16_t First> void shiftAsciiLetters(const char16_t *in, qsizetype size, char16_t *out)
 {
     constexpr char16_t caseDistance = u'a' - u'A';
     constexpr char16_t shift = First == u'a' ? char16_t(-caseDistance) : caseDistance;
-    QString result(text.size(), Qt::Uninitialized);
-    const char16_t *in = text.utf16();
-    char16_t *out = reinterpret_cast<char16_t *>(result.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i];
         out[i] = char16_t(c + (char16_t(c - First) < 26 ? shift : 0));
     }
+}
+
+template <char16_t First> QString shiftedCopy(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    shiftAsciiLetters<First>(text.utf16(), text.size(),
+                             reinterpret_cast<char16_t *>(result.data()));
     return result;
+}
+
+// A text held nowhere else is changed where it lies: a big list needs no second copy.
+template <char16_t First> QString shiftedInPlace(QString &&text)
+{
+    char16_t *chars = reinterpret_cast<char16_t *>(text.data());
+    shiftAsciiLetters<First>(chars, text.size(), chars);
+    return std::move(text);
 }
 
 } // namespace
 
 QString asciiUpper(QStringView text)
 {
-    return shiftAsciiLetters<u'a'>(text);
+    return shiftedCopy<u'a'>(text);
+}
+
+QString asciiUpper(QString &&text)
+{
+    return shiftedInPlace<u'a'>(std::move(text));
 }
 
 QString asciiLower(QStringView text)
 {
-    return shiftAsciiLetters<u'A'>(text);
+    return shiftedCopy<u'A'>(text);
+}
+
+QString asciiLower(QString &&text)
+{
+    return shiftedInPlace<u'A'>(std::move(text));
 }
 
 QString localeUpper(QStringView text)

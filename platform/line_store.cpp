@@ -116,6 +116,13 @@ QString LineStore::joined() const
     return result;
 }
 
+QString LineStore::take()
+{
+    QString text = m_joined ? std::move(m_text) : joined();
+    assign(QString());
+    return text;
+}
+
 void LineStore::forEachJoinedPiece(const std::function<void(QStringView)> &take) const
 {
     if (m_joined) {
@@ -154,6 +161,23 @@ void LineStore::remove(int index)
         m_joined = false;
 }
 
+void LineStore::removeChecked()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (!m_ticks[i])
+            m_lines[kept++] = m_lines[i];
+    }
+    if (kept == m_lines.size())
+        return;
+    m_lines.resize(kept);
+    m_ticks.assign(kept, false);
+    if (m_lines.empty())
+        assign(QString());
+    else
+        m_joined = false;
+}
+
 void LineStore::sort(const QCollator &collator)
 {
     std::vector<int> order(m_lines.size());
@@ -162,7 +186,7 @@ void LineStore::sort(const QCollator &collator)
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_lines.size());
         for (int i = 0; i < count(); ++i)
-            keys.push_back(collator.sortKey(line(i).toString()));
+            keys.push_back(collator.sortKey(QString::fromRawData(line(i).data(), line(i).size())));
         std::stable_sort(order.begin(), order.end(),
                          [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
     }
@@ -240,9 +264,17 @@ int LineStore::lineAt(qsizetype offset) const
 
 bool LineStore::upperLineHas(int index, qsizetype offset, QStringView upperText) const
 {
-    const QString upperLine = localeUpper(line(index));
-    return QStringView(upperLine).sliced(offset - m_lines[size_t(index)].start, upperText.size()) ==
-           upperText;
+    // Only the stretch that the candidate covers is upper-cased, widened by a character's
+    // other half where it cuts a surrogate pair, which is upper-cased as one character.
+    const QStringView whole = line(index);
+    const qsizetype from = offset - m_lines[size_t(index)].start;
+    const qsizetype to = from + upperText.size();
+    const qsizetype before = from > 0 && whole[from].isLowSurrogate() ? 1 : 0;
+    const qsizetype after =
+        to > from && to < whole.size() && whole[to - 1].isHighSurrogate() ? 1 : 0;
+    const QString upper =
+        localeUpper(whole.sliced(from - before, upperText.size() + before + after));
+    return QStringView(upper).sliced(before, upperText.size()) == upperText;
 }
 
 int LineStore::findContaining(QStringView text, int startIndex) const

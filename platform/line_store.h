@@ -33,12 +33,16 @@ public:
     void assign(QString text);
     // Every line followed by CR LF, the last one included; no line, no text.
     QString joined() const;
+    // joined() handed over, leaving the store empty: the text is then held nowhere else.
+    QString take();
     // The same text handed over in pieces, in order, without making it whole.
     void forEachJoinedPiece(const std::function<void(QStringView)> &take) const;
 
     // The line keeps its place and its tick.
     void replace(int index, QStringView text);
     void remove(int index);
+    // Every ticked line goes, in one pass whatever their number.
+    void removeChecked();
     // Stable sort by the collator's order; ticks follow their lines.
     void sort(const QCollator &collator);
 

@@ -32,6 +32,33 @@ struct MatchDataDeleter
 
 using MatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
 
+MatchData matchDataFor(const pcre2_code *code)
+{
+    MatchData data(pcre2_match_data_create_from_pattern(code, nullptr));
+    if (!data)
+        throw pcreError(PCRE2_ERROR_NOMEMORY);
+    return data;
+}
+
+// True when the pattern matches from start on (or, anchored, at start itself).
+bool matchFrom(const pcre2_code *code, const QByteArray &utf8, qsizetype start, uint32_t options,
+               pcre2_match_data *data)
+{
+    const int result = pcre2_match(code, units(utf8), PCRE2_SIZE(utf8.size()), PCRE2_SIZE(start),
+                                   options, data, nullptr);
+    if (result == PCRE2_ERROR_NOMATCH)
+        return false;
+    if (result < 0)
+        throw pcreError(result);
+    return true;
+}
+
+QString matchedText(const QByteArray &utf8, pcre2_match_data *data)
+{
+    const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(data);
+    return QString::fromUtf8(utf8.constData() + ovector[0], qsizetype(ovector[1] - ovector[0]));
+}
+
 } // namespace
 
 struct Regex::Code
@@ -67,40 +94,24 @@ Regex::~Regex() = default;
 QString Regex::firstMatch(QStringView subject) const
 {
     const QByteArray utf8 = subject.toUtf8();
-    const MatchData data(pcre2_match_data_create_from_pattern(m_code->code, nullptr));
-    if (!data)
-        throw pcreError(PCRE2_ERROR_NOMEMORY);
-    const int result = pcre2_match(m_code->code, units(utf8), PCRE2_SIZE(utf8.size()), 0,
-                                   PCRE2_NOTEMPTY, data.get(), nullptr);
-    if (result == PCRE2_ERROR_NOMATCH)
-        return QString();
-    if (result < 0)
-        throw pcreError(result);
-    const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(data.get());
-    return QString::fromUtf8(utf8.constData() + ovector[0], qsizetype(ovector[1] - ovector[0]));
+    const MatchData data = matchDataFor(m_code->code);
+    return matchFrom(m_code->code, utf8, 0, PCRE2_NOTEMPTY, data.get())
+               ? matchedText(utf8, data.get())
+               : QString();
 }
 
-QString Regex::replaceAll(QStringView subject, const QString &replacement) const
+QString Regex::firstMatch(QStringView subject, const MatchStarts &mayStart) const
 {
     const QByteArray utf8 = subject.toUtf8();
-    const QByteArray replacementUtf8 = replacement.toUtf8();
-    QByteArray output(utf8.size() + 1, Qt::Uninitialized);
-    for (;;) {
-        // On overflow PCRE2 reports the length needed, terminating NUL included.
-        PCRE2_SIZE length = PCRE2_SIZE(output.size());
-        const int result =
-            pcre2_substitute(m_code->code, units(utf8), PCRE2_SIZE(utf8.size()), 0,
-                             PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
-                             nullptr, units(replacementUtf8), PCRE2_SIZE(replacementUtf8.size()),
-                             reinterpret_cast<PCRE2_UCHAR *>(output.data()), &length);
-        if (result == PCRE2_ERROR_NOMEMORY) {
-            output.resize(qsizetype(length));
-            continue;
-        }
-        if (result < 0)
-            throw pcreError(result);
-        return QString::fromUtf8(output.constData(), qsizetype(length));
+    const MatchData data = matchDataFor(m_code->code);
+    // The UTF check reads the subject to its end: once is enough.
+    uint32_t options = PCRE2_NOTEMPTY | PCRE2_ANCHORED;
+    for (qsizetype start = mayStart(utf8, 0); start >= 0; start = mayStart(utf8, start + 1)) {
+        if (matchFrom(m_code->code, utf8, start, options, data.get()))
+            return matchedText(utf8, data.get());
+        options |= PCRE2_NO_UTF_CHECK;
     }
+    return QString();
 }
 
 } // namespace platform

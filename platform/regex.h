@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -20,8 +22,15 @@ public:
     // The first non-empty match in subject, or an empty string when there is none.
     QString firstMatch(QStringView subject) const;
 
-    // subject with every match replaced; the replacement may name groups as $1.
-    QString replaceAll(QStringView subject, const QString &replacement) const;
+    // The byte offset, at or after from, of the next place in a subject's UTF-8 bytes where the
+    // first match may begin, given that it begins at none of the places before from; -1 when
+    // there is none further on.
+    using MatchStarts = std::function<qsizetype(QByteArrayView utf8, qsizetype from)>;
+
+    // The same match as firstMatch, provided that mayStart skips no place where a match
+    // begins: the pattern is tried only at the places it gives, in order. A pattern that
+    // fails at every position of a long run would otherwise be tried at each of them.
+    QString firstMatch(QStringView subject, const MatchStarts &mayStart) const;
 
 private:
     struct Code;

@@ -9,7 +9,7 @@ min_time=${1:-0.2}
 scripts/setup.sh
 scripts/build.sh build-bench -DQUORVANE_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF
-for name in bench_address_list bench_search bench_startup bench_text; do
+for name in bench_address_list bench_list_commands bench_search bench_startup bench_text; do
     program=build-bench/bench/$name
     [ -x "$program" ] || continue
     echo

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 scripts/setup.sh clang libclang-rt-14-dev
-targets=(text_file int_text split extract_email ini_file)
+targets=(text_file int_text split extract_email extract_email_differential ini_file)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_FUZZ=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"

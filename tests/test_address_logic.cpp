@@ -52,6 +52,25 @@ TEST(ExtractEmail, loneSurrogateInTheLine_isNoError)
     EXPECT_EQ(ExtractEmail(line), u"ab@example.org"_s);
 }
 
+// Long runs of name characters that no address ends: each shape once cost a time that grew
+// with the square of the run.
+TEST(ExtractEmail, longRunsBeforeTheAddress_giveTheSameAddress)
+{
+    const qsizetype run = 300'000;
+    const TextCase cases[] = {
+        {QString(run, u'a') + u" <long@example.org>"_s, u"long@example.org"_s},
+        {u"a@"_s + QString(run, u'b') + u" c@d.ef"_s, u"c@d.ef"_s},
+        {QString(run, u'.') + u" x@example.org"_s, u"x@example.org"_s},
+        {u"a@b"_s.repeated(run / 3) + u".fr"_s, u"ba@b.fr"_s},
+        {QString(run, u'a') + u"@example.org"_s, QString(run, u'a') + u"@example.org"_s},
+        {QString(run, u'a') + u".example.org"_s, u""_s},
+    };
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(ExtractEmail(c.text), c.expected);
+    }
+}
+
 TEST(Regex, firstMatch_isNonEmptyAsciiWordAwareAndStopsAtAnyLineBreak)
 {
     const struct
@@ -73,14 +92,6 @@ TEST(Regex, firstMatch_isNonEmptyAsciiWordAwareAndStopsAtAnyLineBreak)
         SCOPED_TRACE(c.pattern.toStdString() + " in " + c.subject.toStdString());
         EXPECT_EQ(platform::Regex(c.pattern, c.cs).firstMatch(c.subject), c.expected);
     }
-}
-
-TEST(Regex, replaceAll_replacesEveryMatchWhateverTheOutputLength)
-{
-    EXPECT_EQ(platform::Regex(u"a"_s).replaceAll(u"banana"_s, u"<ä>"_s), u"b<ä>n<ä>n<ä>"_s);
-    EXPECT_EQ(platform::Regex(u"(\\w+)@"_s).replaceAll(u"ab@x cd@y"_s, u"[$1]"_s),
-              u"[ab]x [cd]y"_s);
-    EXPECT_EQ(platform::Regex(u"z"_s).replaceAll(u""_s, u"y"_s), u""_s);
 }
 
 TEST(Regex, refusedPattern_raisesPlatformError)
@@ -129,6 +140,9 @@ TEST(ListTextCommands, withoutAngleBrackets_removesOnlyTheBrackets)
               u"Zoë zoe@x.fr\r\n\r\na\r\n"_s);
     EXPECT_EQ(listTextWithoutAngleBrackets(u"sans crochets\r\n"_s), u"sans crochets\r\n"_s);
     EXPECT_EQ(listTextWithoutAngleBrackets(u""_s), u""_s);
+    // Nothing else changes, not even a lone surrogate that UTF-8 cannot carry.
+    const QString lone = u"<a"_s + QChar(0xD800) + u">\r\n"_s;
+    EXPECT_EQ(listTextWithoutAngleBrackets(lone), u"a"_s + QChar(0xD800) + u"\r\n"_s);
 }
 
 } // namespace

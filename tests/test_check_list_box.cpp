@@ -242,6 +242,29 @@ TEST_F(CheckListBoxTest, sortOnce_keepsRowNumbersWhileTicksFollowTheirLines)
     EXPECT_TRUE(box.isChecked(59));
 }
 
+TEST_F(CheckListBoxTest, removeChecked_keepsTheSelectedLineAndTheFirstVisibleRowNumber)
+{
+    const QStringList lines = numberedLines(60);
+    box.setText(lines.join(u'\n'));
+    for (int row = 0; row < 60; row += 2)
+        box.setChecked(row, true);
+    box.setItemIndex(25);
+    box.scrollTo(box.model()->index(10, 0), QAbstractItemView::PositionAtTop);
+
+    box.removeChecked();
+
+    ASSERT_EQ(box.count(), 30);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(box.item(i), lines[2 * i + 1]);
+    EXPECT_FALSE(box.isChecked(0));
+    EXPECT_EQ(box.itemIndex(), 12);
+    EXPECT_EQ(firstVisibleRow(), 10);
+
+    box.setChecked(12, true);
+    box.removeChecked();
+    EXPECT_EQ(box.itemIndex(), -1);
+}
+
 TEST_F(CheckListBoxTest, loadFromFileFailure_raisesOpenErrorAndKeepsTheList)
 {
     ProgramFolder folder;

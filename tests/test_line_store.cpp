@@ -190,7 +190,25 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{{"Café des amis", "CAFÉ"}, u"café", 0, 0},
         FindCase{{"école", "ÉCOLE"}, u"ÉCOLE", 0, 0}, FindCase{{"ecole", "École"}, u"éc", 0, 1},
         // Œ and Ò share their byte in the search image; only the text decides.
-        FindCase{{"Òuvre", "Œuvre"}, u"œu", 0, 1}, FindCase{{"Straße"}, u"STRASSE", 0, 1}));
+        FindCase{{"Òuvre", "Œuvre"}, u"œu", 0, 1}, FindCase{{"Straße"}, u"STRASSE", 0, 1},
+        // A character outside the plane is upper-cased whole, even where the text holds
+        // only one of its halves (𐐨 gives 𐐀).
+        FindCase{{"a", "x𐐨y"}, u"𐐀", 0, 1}, FindCase{{"a", "x𐐨y"}, u"\xDC00", 0, 1},
+        FindCase{{"a", "x𐐨y"}, u"x\xD801", 0, 1}, FindCase{{"a", "x𐐨y"}, u"\xDC28", 0, 2}));
+
+// Lines where nearly every character is a candidate in the search image (Б and α share
+// their byte, as do Ȁ and ā): each candidate is confirmed on its own stretch of the line.
+TEST(LineStore, findContaining_onLongLinesOfLookAlikes_findsTheSameLines)
+{
+    const qsizetype length = 200'000;
+    const platform::LineStore store =
+        storeOf({QString(length, u'б'), QString(length, u'\u0200'), QString(length, u'б') + u'α'});
+
+    EXPECT_EQ(store.findContaining(u"α", 0), 2);
+    EXPECT_EQ(store.findContaining(u"ā", 0), 3);
+    EXPECT_EQ(store.findContaining(u"ББ", 0), 0);
+    EXPECT_EQ(store.findPrefix(u"Ā"), -1);
+}
 
 TEST(LineStore, findPrefix_matchesLineStartsIgnoringCase)
 {

@@ -413,6 +413,32 @@ TEST_F(AddressListTest, delete_removesSelectedAndTickedLinesAfterConfirmation)
     }
 }
 
+// Half of a big list ticked: every removal once shifted the rest of the list.
+TEST_F(AddressListTest, delete_withHalfOfABigListTicked_removesExactlyThoseLines)
+{
+    const int count = 100'000;
+    QStringList all;
+    for (int i = 0; i < count; ++i)
+        all << QStringLiteral("l%1").arg(i);
+    fill(all);
+    for (int row = 1; row < count; row += 2)
+        list()->setChecked(row, true);
+    list()->setItemIndex(4);
+    dialogs.messageAnswers = {true};
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    // Line 4 goes as the selected one; line 3, selected in its place, is ticked and goes too.
+    QStringList expected;
+    for (int i = 0; i < count; i += 2) {
+        if (i != 4)
+            expected << all[i];
+    }
+    EXPECT_EQ(lines(), expected);
+    EXPECT_TRUE(tickedRows().isEmpty());
+    EXPECT_EQ(list()->itemIndex(), -1);
+}
+
 TEST_F(AddressListTest, sort_ordersLinesKeepsTicksAndSelectedRowNumber)
 {
     fill({"delta", "alpha <a@example.org>", "charlie", "bravo"});
