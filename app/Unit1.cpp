@@ -2,6 +2,8 @@
 
 #include "platform/application.h"
 #include "platform/file_drop.h"
+#include "platform/list_rows.h"
+#include "platform/style.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -32,6 +34,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setupUi(this);
     setWindowIcon(programIcon());
     resize(839, 467 + menuBar()->sizeHint().height());
+    platform::useTooltipColours(FileList_SIGN);
+    platform::useTooltipColours(Memo_SIGN);
+    platform::setRowHeight(JvCheckListBox1, 13);
     createDropTargets();
     createPopupMenus();
     linkSendButtonToAction();
