@@ -93,8 +93,8 @@ holds() { # file text
     [ -e "$1" ] && [ "$(cat "$1")" = "$2" ]
 }
 
-click 100 73  # the first address line
-click 300 84  # "Relance", second in the subject list
+click 100 66  # the first address line
+click 300 72  # "Relance", second in the subject list
 click 560 200 # the message editor
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 20 ' Merci.'
