@@ -14,8 +14,8 @@ namespace {
 // The width of the border that the user grabs to resize the panel.
 constexpr int sizingGrip = 5;
 constexpr int textPadding = 3;
-// How far a caption is condensed before it is cut: a quarter, still easily read.
-constexpr int narrowestStretch = 75;
+// How far a caption is made smaller before it is cut: a quarter, still easily read.
+constexpr int smallestScale = 75;
 
 struct FittedCaption
 {
@@ -23,13 +23,16 @@ struct FittedCaption
     QString text;
 };
 
-// The caption as drawn in room pixels: in the title font where it fits, else condensed
-// as far as the narrowest stretch, and cut at its end where even that does not fit.
+// The caption as drawn in room pixels: in the title font where it fits, else in a smaller
+// size of it, down to the smallest scale, and cut at its end where even that does not fit.
 FittedCaption fitCaption(QFont font, const QString &caption, int room)
 {
     const int natural = QFontMetrics(font).horizontalAdvance(caption);
-    if (natural > room)
-        font.setStretch(std::max(narrowestStretch, 100 * std::max(room, 0) / natural));
+    if (natural > room) {
+        const int pixels = QFontInfo(font).pixelSize();
+        font.setPixelSize(
+            std::max(pixels * smallestScale / 100, pixels * std::max(room, 0) / natural));
+    }
     return {font, QFontMetrics(font).elidedText(caption, Qt::ElideRight, room)};
 }
 

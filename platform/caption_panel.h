@@ -69,8 +69,8 @@ public:
 
     QSize sizeHint() const override;
 
-    // The caption as its title bar shows it: condensed, then cut at its end, where the bar
-    // is too short for it.
+    // The caption as its title bar shows it: smaller, then cut at its end, where the bar is
+    // too short for it.
     QString shownCaption() const;
 
     // The caption button (null when the panel shows none).

@@ -1,7 +1,6 @@
 #include "platform/layout_font.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace platform {
 
@@ -10,10 +9,10 @@ void addLayoutFont()
     const QString family = QStringLiteral("Tahoma");
     if (QFontDatabase::hasFamily(family))
         return;
-    // Regular and bold: a bold drawn from the regular face would be wider than Tahoma's.
-    for (const char *face : {"tahoma.ttf", "tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
-                                          QLatin1String(face));
+    // The regular face only: Wine's bold face has Tahoma Bold's widths but strokes as thin
+    // as the regular's, so bold text would not look bold; the font system emboldens the
+    // regular face instead.
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }
 
 } // namespace platform
