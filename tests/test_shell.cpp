@@ -75,6 +75,7 @@ TEST(ShellHandOff, linkLongerThanOneArgumentMayBe_isRefusedSayingTheMessageIsToo
         if (extra == 0) {
             ASSERT_TRUE(xdgOpen.waitForCall());
             EXPECT_EQ(xdgOpen.argument().size(), longest);
+            QTest::qWait(200);
             EXPECT_TRUE(dialogs.messages.empty());
         } else {
             EXPECT_FALSE(xdgOpen.waitForCall(300));
