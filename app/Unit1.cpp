@@ -2,7 +2,9 @@
 
 #include "platform/application.h"
 #include "platform/file_drop.h"
+#include "platform/list_rows.h"
 #include "platform/one_line_field.h"
+#include "platform/style.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -34,6 +36,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     platform::makeOneLine(Edit1);
     setWindowIcon(programIcon());
     resize(839, 467 + menuBar()->sizeHint().height());
+    platform::useTooltipColours(FileList_SIGN);
+    platform::useTooltipColours(Memo_SIGN);
+    platform::setRowHeight(JvCheckListBox1, 13);
     createDropTargets();
     createPopupMenus();
     linkSendButtonToAction();

@@ -27,8 +27,10 @@ void TForm1::INI_GETExecute()
     if (!geometryStored)
         setAttribute(Qt::WA_Moved, false);
 
-    panel_SIGN->setFixedHeight(
-        ReadIniInteger(QStringLiteral("HAUTEUR"), QStringLiteral("SIGN"), panel_SIGN->height()));
+    // The panel gets as much of the stored height as the window holds: the window's size is
+    // the stored geometry's alone.
+    panel_SIGN->setSizedLength(ReadIniInteger(QStringLiteral("HAUTEUR"), QStringLiteral("SIGN"),
+                                              panel_SIGN->sizedLength()));
 
     FILES.LISTE_EMAILS =
         ReadIniString(QStringLiteral("FICHIER"), QStringLiteral("EMAILS"), FILES.LISTE_EMAILS);
@@ -65,6 +67,7 @@ void TForm1::FormClose()
 void TForm1::INI_SAVEExecute()
 {
     SaveFormPos(this);
+    // The height the user sees, also when a stored or dragged one did not fit the window.
     WriteIniInteger(QStringLiteral("HAUTEUR"), QStringLiteral("SIGN"), panel_SIGN->height());
     // A path set by a drop was chosen by the user during this run: it counts as read.
     if (m_addressPathRead || !FILES.LISTE_EMAILS.isEmpty())

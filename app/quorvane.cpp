@@ -1,10 +1,12 @@
 #include "app/Unit1.h"
 #include "platform/application.h"
+#include "platform/layout_font.h"
 #include "platform/style.h"
 
 int main(int argc, char **argv)
 {
     Application application(argc, argv);
+    platform::addLayoutFont();
     application.closeWindowsOnTerminationSignals();
     platform::trySetStyle(QStringLiteral("Metropolis UI Blue"));
     // Built hidden; its creation event loads the settings, so it first shows where it was.

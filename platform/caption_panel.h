@@ -3,11 +3,18 @@
 #include <QColor>
 #include <QFrame>
 
+#include <optional>
+
 class QAbstractButton;
 
 // A panel with a title bar (at the top or along the right edge), optional caption
 // button and an optional sizing border that the user drags to resize it.
 // Its content goes in its layout, inside the title bar's margin.
+//
+// A panel with a sizing border asks for a length across it (its width when sized by its
+// right border, its height by its top border). It gets as much of that length as its
+// parent's layout holds, the sibling that fills the rest (given a stretch) keeping its
+// minimum: the length never makes the window larger, nor keeps it from being made smaller.
 class CaptionPanel : public QFrame
 {
     Q_OBJECT
@@ -16,6 +23,7 @@ class CaptionPanel : public QFrame
     Q_PROPERTY(TitleSide titleSide READ titleSide WRITE setTitleSide)
     Q_PROPERTY(bool restoreButton READ hasRestoreButton WRITE setRestoreButton)
     Q_PROPERTY(SizingEdge sizingEdge READ sizingEdge WRITE setSizingEdge)
+    Q_PROPERTY(int sizedLength READ sizedLength WRITE setSizedLength)
 
 public:
     enum TitleSide
@@ -51,6 +59,19 @@ public:
     void setRestoreButton(bool shown);
     SizingEdge sizingEdge() const;
     void setSizingEdge(SizingEdge edge);
+    // The length asked for across the sizing border (negative counts as 0); until one is
+    // asked for, the panel's length. What the panel gets is its width() or height().
+    int sizedLength() const;
+    void setSizedLength(int length);
+    // The longest length its parent can give it now, every sibling keeping its minimum:
+    // the limit of a drag of the sizing border.
+    int largestLength() const;
+
+    QSize sizeHint() const override;
+
+    // The caption as its title bar shows it: smaller, then cut at its end, where the bar is
+    // too short for it.
+    QString shownCaption() const;
 
     // The caption button (null when the panel shows none).
     QAbstractButton *restoreButtonWidget() const;
@@ -70,6 +91,10 @@ private:
     QFont titleFont() const;
     int titleThickness() const;
     QRect titleRect() const;
+    int buttonSpace() const;
+    int captionRoom() const;
+    int smallestLength() const;
+    void applySizedLength();
     bool onSizingBorder(const QPoint &pos) const;
     void updateLayoutOfTitle();
 
@@ -77,9 +102,11 @@ private:
     QColor m_titleColor;
     TitleSide m_titleSide = TitleTop;
     SizingEdge m_sizingEdge = NoSizing;
+    // Until a length is asked for, the panel is sized as any other widget.
+    std::optional<int> m_sizedLength;
     QAbstractButton *m_restoreButton = nullptr;
-    // While the user drags the sizing border: where the drag began and the size then.
+    // While the user drags the sizing border: where the drag began and the length then.
     bool m_sizing = false;
     QPoint m_dragStart;
-    QSize m_sizeAtDragStart;
+    int m_lengthAtDragStart = 0;
 };

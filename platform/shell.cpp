@@ -20,6 +20,13 @@ void reportNoMailProgram()
         "Aucun programme de messagerie n'est configuré pour ouvrir les liens mailto"));
 }
 
+// The longest single argument that the system hands to a program: 32 pages, its closing
+// NUL included.
+qsizetype longestArgument()
+{
+    return 32 * qsizetype(::sysconf(_SC_PAGESIZE)) - 1;
+}
+
 bool isSchemeCharacter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -41,10 +48,17 @@ QString withLowerCaseScheme(const QString &link)
 
 void openWithDesktop(const QString &link)
 {
+    const QString argument = withLowerCaseScheme(link);
+    // Such a link would fail to start xdg-open as if there were none.
+    if (argument.toUtf8().size() > longestArgument()) {
+        showErrorBox(QStringLiteral("Le message est trop long pour être transmis au programme "
+                                    "de messagerie : raccourcissez le message ou la signature"));
+        return;
+    }
     // Not parented: a mail program started through it must outlive the window.
     auto *process = new QProcess;
     process->setProgram(QStringLiteral("xdg-open"));
-    process->setArguments({withLowerCaseScheme(link)});
+    process->setArguments({argument});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     // Its own session, so that closing the terminal that started us leaves it alone.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace platform {
 
@@ -18,6 +19,18 @@ bool trySetStyle(const QString &name)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     return true;
+}
+
+void useTooltipColours(QWidget *control)
+{
+    const QPalette tooltip = QToolTip::palette();
+    QPalette colours = control->palette();
+    for (const auto &[role, tooltipRole] : {std::pair{QPalette::Base, QPalette::ToolTipBase},
+                                            std::pair{QPalette::Window, QPalette::ToolTipBase},
+                                            std::pair{QPalette::Text, QPalette::ToolTipText},
+                                            std::pair{QPalette::WindowText, QPalette::ToolTipText}})
+        colours.setBrush(role, tooltip.brush(tooltipRole));
+    control->setPalette(colours);
 }
 
 } // namespace platform

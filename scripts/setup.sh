@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-wine
     libpcre2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils

@@ -103,7 +103,7 @@ class CaptionPanelDrag : public ::testing::TestWithParam<DragCase>
 {
 };
 
-TEST_P(CaptionPanelDrag, draggingSizingBorder_fixesTheNewSize)
+TEST_P(CaptionPanelDrag, draggingSizingBorder_asksForTheNewLengthWithinTheParent)
 {
     QWidget parent;
     parent.resize(400, 300);
@@ -120,10 +120,10 @@ TEST_P(CaptionPanelDrag, draggingSizingBorder_fixesTheNewSize)
 
     const QSize expected = GetParam().expected;
     if (GetParam().edge == CaptionPanel::SizeRightBorder) {
-        EXPECT_EQ(panel->minimumWidth(), expected.width());
+        EXPECT_EQ(panel->sizedLength(), expected.width());
         EXPECT_EQ(panel->maximumWidth(), expected.width());
     } else {
-        EXPECT_EQ(panel->minimumHeight(), expected.height());
+        EXPECT_EQ(panel->sizedLength(), expected.height());
         EXPECT_EQ(panel->maximumHeight(), expected.height());
     }
 }

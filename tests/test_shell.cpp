@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 TEST(ShellHandOff, givesTheLinkAsOneUnchangedArgumentWithASmallScheme)
@@ -57,4 +59,30 @@ TEST(ShellHandOff, lowerCasesTheSchemeOnly)
     for (const auto &c : cases)
         EXPECT_EQ(platform::withLowerCaseScheme(QString::fromUtf8(c.link)),
                   QString::fromUtf8(c.handed));
+}
+
+TEST(ShellHandOff, linkLongerThanOneArgumentMayBe_isRefusedSayingTheMessageIsTooLong)
+{
+    // Counted in bytes as the system counts them: "é" takes two.
+    const qsizetype longest = 32 * qsizetype(::sysconf(_SC_PAGESIZE)) - 1;
+    const QString start = QStringLiteral("MAILTO:a@b.test?SUBJECT=é&BODY=");
+    for (const qsizetype extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        RecordingXdgOpen xdgOpen;
+        DialogRecorder dialogs;
+        const QString link = start + QString(longest + extra - start.toUtf8().size(), u'a');
+        platform::openWithDesktop(link);
+        if (extra == 0) {
+            ASSERT_TRUE(xdgOpen.waitForCall());
+            EXPECT_EQ(xdgOpen.argument().size(), longest);
+            QTest::qWait(200);
+            EXPECT_TRUE(dialogs.messages.empty());
+        } else {
+            EXPECT_FALSE(xdgOpen.waitForCall(300));
+            EXPECT_EQ(dialogs.errorTexts(),
+                      QStringList{QStringLiteral("Le message est trop long pour être transmis au "
+                                                 "programme de messagerie : raccourcissez le "
+                                                 "message ou la signature.")});
+        }
+    }
 }

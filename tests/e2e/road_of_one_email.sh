@@ -31,8 +31,8 @@ start_program
 geometry=$(xdotool getwindowgeometry "$window")
 grep -q 'Position: 40,30' <<<"$geometry" || fail "window not at its stored position: $geometry"
 
-click 100 73  # the first address line
-click 300 84  # "Relance", second in the subject list
+click 100 66  # the first address line
+click 300 72  # "Relance", second in the subject list
 click 560 200 # the message editor
 xdotool key --clearmodifiers ctrl+End
 type_text ' Merci.'
