@@ -7,9 +7,12 @@ RecordingXdgOpen::RecordingXdgOpen(int status) : m_previousPath(qgetenv("PATH"))
 {
     QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
     script.open(QIODevice::WriteOnly);
+    // The argument is renamed into place once whole: a long one takes a while to write,
+    // and the test reads it as soon as it exists.
     script.write(QStringLiteral("#!/bin/sh\n"
                                 "printf '%s' \"$#\" > \"%1/count\"\n"
-                                "printf '%s' \"$1\" > \"%1/argument\"\n"
+                                "printf '%s' \"$1\" > \"%1/argument.part\"\n"
+                                "mv \"%1/argument.part\" \"%1/argument\"\n"
                                 "exit %2\n")
                      .arg(m_dir.path())
                      .arg(status)
