@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
-#include "platform/application.h"
-#include "platform/file_drop.h"
-#include "platform/list_rows.h"
-#include "platform/one_line_field.h"
-#include "platform/style.h"
+#include "platform/gui/application.h"
+#include "platform/gui/file_drop.h"
+#include "platform/gui/list_rows.h"
+#include "platform/gui/one_line_field.h"
+#include "platform/gui/style.h"
 
 #include <QCloseEvent>
 #include <QIcon>

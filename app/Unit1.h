@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/caption_panel.h"
+#include "platform/gui/caption_panel.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>

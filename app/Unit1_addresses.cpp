@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
 #include "app/extract_email.h"
-#include "platform/check_list_box.h"
-#include "platform/dialogs.h"
-#include "platform/ini_file.h"
-#include "platform/letter_case.h"
+#include "platform/core/ini_file.h"
+#include "platform/core/letter_case.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/dialogs.h"
 #include "support/vx32_Dialogs.h"
 #include "support/vx32_ini.h"
 

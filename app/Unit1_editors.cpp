@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
-#include "platform/dialogs.h"
-#include "platform/file_names.h"
+#include "platform/core/file_names.h"
+#include "platform/gui/dialogs.h"
 
 namespace {
 

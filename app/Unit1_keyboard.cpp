@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "platform/application.h"
+#include "platform/gui/application.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

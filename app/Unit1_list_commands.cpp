@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/list_text_commands.h"
-#include "platform/check_list_box.h"
+#include "platform/gui/check_list_box.h"
 #include "support/vx32_Dialogs.h"
 
 void TForm1::MenuItem1Click()

@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "platform/dialogs.h"
+#include "platform/gui/dialogs.h"
 #include "support/vx32_LISTES.h"
 
 // The searches only move the address list's selection from code, which raises no click:

@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/mailto.h"
-#include "platform/shell.h"
+#include "platform/gui/shell.h"
 #include "support/vx32_Dialogs.h"
 
 void TForm1::MAILTOExecute()

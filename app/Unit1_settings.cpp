@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "platform/file_names.h"
+#include "platform/core/file_names.h"
 #include "support/vx32_ini.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/subject_files.h"
-#include "platform/file_names.h"
+#include "platform/core/file_names.h"
 #include "support/vx32_LISTES.h"
 
 namespace {

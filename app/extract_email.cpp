@@ -1,6 +1,6 @@
 #include "app/extract_email.h"
 
-#include "platform/regex.h"
+#include "platform/core/regex.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "app/list_text_commands.h"
 
-#include "platform/letter_case.h"
+#include "platform/core/letter_case.h"
 
 QString listTextInCapitals(QString listText)
 {

@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
-#include "platform/application.h"
-#include "platform/layout_font.h"
-#include "platform/style.h"
+#include "platform/gui/application.h"
+#include "platform/gui/layout_font.h"
+#include "platform/gui/style.h"
 
 int main(int argc, char **argv)
 {

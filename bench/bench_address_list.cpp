@@ -1,5 +1,5 @@
 #include "bench_support.h"
-#include "platform/check_list_box.h"
+#include "platform/gui/check_list_box.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 // the events it leaves behind (layout and paint), beside the least work it could cost.
 #include "app/Unit1.h"
 #include "bench_support.h"
-#include "platform/check_list_box.h"
-#include "platform/dialogs.h"
-#include "platform/program_path.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QCollator>

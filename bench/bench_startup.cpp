@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
 #include "bench_support.h"
-#include "platform/application.h"
-#include "platform/program_path.h"
-#include "platform/style.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/application.h"
+#include "platform/gui/style.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "app/extract_email.h"
 #include "bench_support.h"
-#include "platform/text_file.h"
+#include "platform/core/text_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "support/vx32_LISTES.h"
 
-#include "platform/check_list_box.h"
-#include "platform/dialogs.h"
-#include "platform/letter_case.h"
-#include "platform/simple_combo_box.h"
+#include "platform/core/letter_case.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/simple_combo_box.h"
 
 #include <algorithm>
 

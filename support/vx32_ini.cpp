@@ -1,12 +1,12 @@
 #include "support/vx32_ini.h"
 
-#include "platform/file_names.h"
-#include "platform/ini_file.h"
-#include "platform/letter_case.h"
-#include "platform/int_text.h"
-#include "platform/program_path.h"
-#include "platform/window_frame.h"
-#include "platform/work_area.h"
+#include "platform/core/file_names.h"
+#include "platform/core/ini_file.h"
+#include "platform/core/int_text.h"
+#include "platform/core/letter_case.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/window_frame.h"
+#include "platform/gui/work_area.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "app/extract_email.h"
 #include "app/list_text_commands.h"
-#include "platform/errors.h"
-#include "platform/letter_case.h"
-#include "platform/regex.h"
+#include "platform/core/errors.h"
+#include "platform/core/letter_case.h"
+#include "platform/core/regex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/atomic_file.h"
-#include "platform/check_list_box.h"
-#include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/memo.h"
-#include "platform/simple_combo_box.h"
-#include "platform/text_file.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_save.h"
+#include "platform/core/ini_file.h"
+#include "platform/core/text_file.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/memo.h"
+#include "platform/gui/simple_combo_box.h"
 #include "test_support.h"
 
 #include <QDir>

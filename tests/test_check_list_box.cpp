@@ -1,5 +1,5 @@
-#include "platform/check_list_box.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
+#include "platform/gui/check_list_box.h"
 #include "test_support.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "platform/caption_panel.h"
-#include "platform/errors.h"
-#include "platform/file_drop.h"
-#include "platform/file_list_box.h"
-#include "platform/memo.h"
-#include "platform/simple_combo_box.h"
+#include "platform/core/errors.h"
+#include "platform/gui/caption_panel.h"
+#include "platform/gui/file_drop.h"
+#include "platform/gui/file_list_box.h"
+#include "platform/gui/memo.h"
+#include "platform/gui/simple_combo_box.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

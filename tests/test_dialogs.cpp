@@ -1,6 +1,6 @@
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/program_path.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
 #include "support/vx32_Dialogs.h"
 #include "test_support.h"
 

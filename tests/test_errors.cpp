@@ -1,6 +1,6 @@
-#include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/program_path.h"
+#include "platform/core/errors.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/application.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/errors.h"
-#include "platform/int_text.h"
+#include "platform/core/errors.h"
+#include "platform/core/int_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/line_store.h"
+#include "platform/core/line_store.h"
 
 #include <QCollator>
 #include <QLocale>

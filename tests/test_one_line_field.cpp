@@ -1,4 +1,4 @@
-#include "platform/one_line_field.h"
+#include "platform/gui/one_line_field.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

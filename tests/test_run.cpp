@@ -1,7 +1,7 @@
 #include "test_run.h"
 
-#include "platform/application.h"
-#include "platform/layout_font.h"
+#include "platform/gui/application.h"
+#include "platform/gui/layout_font.h"
 
 #include <QFile>
 #include <QTemporaryDir>

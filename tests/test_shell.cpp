@@ -1,4 +1,4 @@
-#include "platform/shell.h"
+#include "platform/gui/shell.h"
 #include "recording_xdg_open.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "platform/program_path.h"
+#include "platform/core/program_path.h"
 
 #include <QApplication>
 #include <QDir>

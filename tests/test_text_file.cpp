@@ -1,5 +1,5 @@
-#include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/core/errors.h"
+#include "platform/core/text_file.h"
 #include "test_support.h"
 
 #include <QDir>

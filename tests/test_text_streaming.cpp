@@ -1,6 +1,6 @@
-#include "platform/check_list_box.h"
-#include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/core/errors.h"
+#include "platform/core/text_file.h"
+#include "platform/gui/check_list_box.h"
 #include "test_support.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "support/vx32_LISTES.h"
 
-#include "platform/check_list_box.h"
-#include "platform/simple_combo_box.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/simple_combo_box.h"
 #include "test_support.h"
 
 #include <QSignalSpy>

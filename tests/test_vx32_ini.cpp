@@ -1,7 +1,7 @@
-#include "platform/errors.h"
-#include "platform/file_names.h"
-#include "platform/program_path.h"
-#include "platform/work_area.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_names.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/work_area.h"
 #include "support/vx32_ini.h"
 #include "test_support.h"
 

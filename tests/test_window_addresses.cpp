@@ -1,7 +1,7 @@
-#include "platform/check_list_box.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/file_drop.h"
+#include "platform/core/errors.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/file_drop.h"
 #include "support/vx32_ini.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "platform/file_list_box.h"
-#include "platform/memo.h"
-#include "platform/program_path.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/file_list_box.h"
+#include "platform/gui/memo.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

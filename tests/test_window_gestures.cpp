@@ -1,7 +1,7 @@
-#include "platform/check_list_box.h"
-#include "platform/file_list_box.h"
-#include "platform/memo.h"
-#include "platform/simple_combo_box.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/file_list_box.h"
+#include "platform/gui/memo.h"
+#include "platform/gui/simple_combo_box.h"
 #include "support/vx32_ini.h"
 #include "window_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "platform/check_list_box.h"
-#include "platform/file_drop.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/file_drop.h"
 #include "window_fixture.h"
 
 #include <QLabel>

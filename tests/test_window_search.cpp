@@ -1,6 +1,6 @@
-#include "platform/check_list_box.h"
-#include "platform/program_path.h"
-#include "platform/simple_combo_box.h"
+#include "platform/core/program_path.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/simple_combo_box.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "platform/check_list_box.h"
+#include "platform/gui/check_list_box.h"
 #include "recording_xdg_open.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 // piece of line from an alphabet that makes addresses, near misses and long runs likely,
 // with letters that PCRE2 might fold onto ASCII ones (Kelvin sign, long s, dotless i).
 #include "app/extract_email.h"
-#include "platform/regex.h"
+#include "platform/core/regex.h"
 
 #include <QStringView>
 

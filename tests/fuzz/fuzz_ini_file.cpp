@@ -2,9 +2,9 @@
 // (up to the read limit) or is refused with the write error leaving the file byte for byte
 // as it was; no write changes another entry, and none leaves the file in two encodings: it
 // keeps its mark and its encoding, or a Windows-1252 file becomes UTF-8 whole.
-#include "platform/errors.h"
-#include "platform/ini_file.h"
-#include "platform/letter_case.h"
+#include "platform/core/errors.h"
+#include "platform/core/ini_file.h"
+#include "platform/core/letter_case.h"
 
 #include <QDir>
 #include <QFile>

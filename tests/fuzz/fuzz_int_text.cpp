@@ -1,7 +1,7 @@
 // Any text either converts to an integer whose decimal text converts back to it, or
 // raises the conversion error; the reading form never raises.
-#include "platform/errors.h"
-#include "platform/int_text.h"
+#include "platform/core/errors.h"
+#include "platform/core/int_text.h"
 
 #include <cstdlib>
 

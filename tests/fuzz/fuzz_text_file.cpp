@@ -1,6 +1,6 @@
 // Any bytes decode without harm, and what is decoded comes back the same through
 // encoding and decoding again; line splitting and joining keep the lines.
-#include "platform/text_file.h"
+#include "platform/core/text_file.h"
 
 #include <cstdlib>
 
