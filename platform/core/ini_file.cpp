@@ -83,15 +83,9 @@ SettingsText settingsText(QByteArray bytes)
     SettingsText file;
     file.bytes = std::move(bytes);
     const QByteArrayView view(file.bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) {
-        file.encoding = TextEncoding::Utf8Bom;
-        file.bodyStart = 3;
-    } else if (view.startsWith("\xFF\xFE")) {
-        file.encoding = TextEncoding::Utf16LE;
-        file.bodyStart = 2;
-    } else if (view.startsWith("\xFE\xFF")) {
-        file.encoding = TextEncoding::Utf16BE;
-        file.bodyStart = 2;
+    if (const std::optional<TextEncoding> marked = markedEncoding(view)) {
+        file.encoding = *marked;
+        file.bodyStart = markOf(*marked).size();
     } else if (!view.isValidUtf8()) {
         file.encoding = TextEncoding::Windows1252;
     }

@@ -34,25 +34,24 @@ constexpr char16_t windows1252High[32] = {
 constexpr qsizetype encodePiece = 64 * 1024;
 constexpr qsizetype decodePiece = 1024 * 1024;
 
-QByteArrayView markOf(TextEncoding encoding)
-{
-    switch (encoding) {
-    case TextEncoding::Utf8Bom:
-        return utf8Mark;
-    case TextEncoding::Utf16LE:
-        return utf16LEMark;
-    case TextEncoding::Utf16BE:
-        return utf16BEMark;
-    case TextEncoding::Utf8:
-    case TextEncoding::Windows1252:
-        break;
-    }
-    return {};
-}
-
 char16_t fromWindows1252(unsigned char code)
 {
     return (code >= 0x80 && code < 0xA0) ? windows1252High[code - 0x80] : char16_t(code);
+}
+
+void fromWindows1252(QByteArrayView bytes, char16_t *out)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = fromWindows1252(static_cast<unsigned char>(bytes[i]));
+}
+
+// Every whole unit of the bytes; an odd last byte is half a unit and is left out.
+void fromUtf16(QByteArrayView bytes, TextEncoding encoding, char16_t *out)
+{
+    if (encoding == TextEncoding::Utf16BE)
+        qFromBigEndian<char16_t>(bytes.data(), bytes.size() / 2, out);
+    else
+        qFromLittleEndian<char16_t>(bytes.data(), bytes.size() / 2, out);
 }
 
 char toWindows1252(char32_t c)
@@ -225,10 +224,7 @@ template <class Reader> int decodeUtf16(Reader &reader, TextEncoding encoding, D
         const qsizetype units = piece.size() / 2;
         lost = lost || (last && piece.size() % 2 != 0);
         char16_t *out = text.room(units);
-        if (encoding == TextEncoding::Utf16BE)
-            qFromBigEndian<char16_t>(piece.data(), units, out);
-        else
-            qFromLittleEndian<char16_t>(piece.data(), units, out);
+        fromUtf16(piece, encoding, out);
         text.advanceTo(out + units);
         return units * 2;
     });
@@ -276,8 +272,7 @@ template <class Reader> int decodeWindows1252(Reader &reader, DecodedText &resul
         const qsizetype nul = beforeNul(piece);
         lost = lost || nul < piece.size();
         char16_t *out = text.room(nul);
-        for (qsizetype i = 0; i < nul; ++i)
-            out[i] = fromWindows1252(static_cast<unsigned char>(piece[i]));
+        fromWindows1252(piece.first(nul), out);
         text.advanceTo(out + nul);
         return nul < piece.size() ? qsizetype(-1) : nul;
     });
@@ -292,14 +287,11 @@ template <class Reader> int decodeFrom(Reader &reader, DecodedText &result)
     qsizetype got = 0;
     if (const int error = reader.read(start, sizeof start, got))
         return error;
-    const QByteArrayView head(start, got);
-    const bool utf8Marked = head.startsWith(utf8Mark);
-    if (!utf8Marked && head.startsWith(utf16LEMark))
-        return decodeUtf16(reader, TextEncoding::Utf16LE, result);
-    if (!utf8Marked && head.startsWith(utf16BEMark))
-        return decodeUtf16(reader, TextEncoding::Utf16BE, result);
+    const std::optional<TextEncoding> marked = markedEncoding(QByteArrayView(start, got));
+    if (marked == TextEncoding::Utf16LE || marked == TextEncoding::Utf16BE)
+        return decodeUtf16(reader, *marked, result);
     bool valid = false;
-    const TextEncoding encoding = utf8Marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+    const TextEncoding encoding = marked.value_or(TextEncoding::Utf8);
     if (const int error = decodeUtf8(reader, encoding, result, valid); error || valid)
         return error;
     return decodeWindows1252(reader, result);
@@ -313,6 +305,32 @@ void appendLine(QString &result, QStringView text, qsizetype from, qsizetype to)
 }
 
 } // namespace
+
+QByteArrayView markOf(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return utf8Mark;
+    case TextEncoding::Utf16LE:
+        return utf16LEMark;
+    case TextEncoding::Utf16BE:
+        return utf16BEMark;
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return {};
+}
+
+std::optional<TextEncoding> markedEncoding(QByteArrayView head)
+{
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8Bom, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        if (head.startsWith(markOf(encoding)))
+            return encoding;
+    }
+    return std::nullopt;
+}
 
 TextSink::TextSink(TextEncoding encoding, ByteSink write)
     : m_encoding(encoding), m_write(std::move(write)), m_pending(encodePiece, Qt::Uninitialized),
@@ -397,8 +415,7 @@ QString decodeBytes(QByteArrayView bytes, TextEncoding encoding)
             .decode(bytes);
     case TextEncoding::Windows1252: {
         QString text(bytes.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            text[i] = QChar(fromWindows1252(static_cast<unsigned char>(bytes[i])));
+        fromWindows1252(bytes, reinterpret_cast<char16_t *>(text.data()));
         return text;
     }
     case TextEncoding::Utf16LE:
@@ -406,11 +423,7 @@ QString decodeBytes(QByteArrayView bytes, TextEncoding encoding)
         break;
     }
     QString text(bytes.size() / 2, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    if (encoding == TextEncoding::Utf16BE)
-        qFromBigEndian<char16_t>(bytes.data(), text.size(), out);
-    else
-        qFromLittleEndian<char16_t>(bytes.data(), text.size(), out);
+    fromUtf16(bytes, encoding, reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 

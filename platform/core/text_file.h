@@ -34,6 +34,12 @@ struct DecodedText
     bool lost = false;
 };
 
+// The byte-order mark written before a text in the encoding; none for the mark-less ones.
+QByteArrayView markOf(TextEncoding encoding);
+// The encoding whose mark the bytes begin with, tested in the order UTF-8, UTF-16 LE,
+// UTF-16 BE; nothing without a mark.
+std::optional<TextEncoding> markedEncoding(QByteArrayView head);
+
 // Bytes to text: the mark chooses the encoding (tested in the order UTF-8, UTF-16 LE,
 // UTF-16 BE) and is skipped; text after a NUL character is dropped.
 DecodedText decodeText(const QByteArray &bytes);
